@@ -1,9 +1,10 @@
 #include "sim/aol_client.h"
 
 #include <algorithm>
-#include <cstring>
+#include <optional>
 
 #include "platform/text.h"
+#include "sim/window_text.h"
 
 namespace jelt::sim {
 
@@ -11,9 +12,6 @@ namespace {
 
 using platform::BM_GETCHECK;
 using platform::BM_SETCHECK;
-using platform::EM_GETLINECOUNT;
-using platform::EM_GETMODIFY;
-using platform::EM_SETMODIFY;
 using platform::LB_GETCOUNT;
 using platform::LB_GETCURSEL;
 using platform::LB_GETITEMDATA;
@@ -38,19 +36,6 @@ constexpr std::string_view kClientCaption = "America Online";
 
 std::string Lower(std::string_view cp1252) {
   return platform::Utf8ToCp1252(platform::LowerCase(platform::Cp1252ToUtf8(cp1252)));
-}
-
-int CopyOut(std::string_view text, Lparam buffer, Wparam max_count) {
-  char* out = reinterpret_cast<char*>(buffer);
-  if (out == nullptr || max_count == 0) return 0;
-  const std::size_t n = std::min<std::size_t>(text.size(), max_count - 1);
-  std::memcpy(out, text.data(), n);
-  out[n] = '\0';
-  return static_cast<int>(n);
-}
-
-std::string TextOf(Lparam lparam) {
-  return lparam == 0 ? std::string() : std::string(reinterpret_cast<const char*>(lparam));
 }
 
 // The input box holds one line: line breaks typed or pasted into it become spaces.
@@ -141,6 +126,7 @@ void AolClient::OpenRoom(std::string_view name, const std::vector<std::string>& 
   if (!Running()) return;
   if (IsWindow(room_.window)) DestroyWindow(room_.window);
   room_ = Room{};
+  room_.lines.SetLimit(transcript_limit_);
   room_.window = CreateChild(mdi_, platform::Utf8ToCp1252(name));
   room_.transcript = CreateWindowExA("RICHCNTL", "", room_.window);
   room_.input = CreateWindowExA("RICHCNTL", "", room_.window);
@@ -205,8 +191,7 @@ void AolClient::CloseWelcome() {
 
 void AolClient::SetTranscriptLimit(std::size_t lines) {
   transcript_limit_ = std::max<std::size_t>(lines, 1);
-  while (room_.lines.size() > transcript_limit_)
-    room_.lines.pop_front();
+  room_.lines.SetLimit(transcript_limit_);
 }
 
 void AolClient::CloseAt(double when) {
@@ -221,10 +206,7 @@ void AolClient::AddLine(std::string_view name, std::string_view text) {
   std::string line(name);
   line += ":\t";
   line += text;
-  room_.lines.push_back(line);
-  while (room_.lines.size() > transcript_limit_)
-    room_.lines.pop_front();
-  room_.modified = true;
+  room_.lines.Add(line);
   if (on_transcript_line) on_transcript_line(platform::Cp1252ToUtf8(line));
 }
 
@@ -239,18 +221,9 @@ void AolClient::TakeLine() {
   AddLine(member_, line);
 }
 
-std::string AolClient::TranscriptText() const {
-  std::string text;
-  for (const std::string& line : room_.lines) {
-    if (!text.empty()) text += "\r\n";
-    text += line;
-  }
-  return text;
-}
-
 std::vector<std::string> AolClient::TranscriptLines() const {
   std::vector<std::string> lines;
-  for (const std::string& line : room_.lines)
+  for (const std::string& line : room_.lines.Lines())
     lines.push_back(platform::Cp1252ToUtf8(line));
   return lines;
 }
@@ -279,23 +252,8 @@ void AolClient::CloseMessageBox(Hwnd box) {
 }
 
 Lresult AolClient::TranscriptProc(Hwnd w, Uint m, Wparam wp, Lparam lp) {
-  switch (m) {
-    case WM_GETTEXTLENGTH:
-      return static_cast<Lresult>(TranscriptText().size());
-    case WM_GETTEXT:
-      return CopyOut(TranscriptText(), lp, wp);
-    case EM_GETMODIFY:
-      return room_.modified ? 1 : 0;
-    case EM_SETMODIFY:
-      room_.modified = wp != 0;
-      return 0;
-    case EM_GETLINECOUNT:
-      return static_cast<Lresult>(std::max<std::size_t>(room_.lines.size(), 1));
-    case WM_SETTEXT:
-      return 1;  // the transcript is read-only
-    default:
-      return DefWindowProcA(w, m, wp, lp);
-  }
+  if (const std::optional<Lresult> answer = room_.lines.Answer(m, wp, lp)) return *answer;
+  return DefWindowProcA(w, m, wp, lp);
 }
 
 Lresult AolClient::InputProc(Hwnd w, Uint m, Wparam wp, Lparam lp) {

@@ -17,13 +17,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "sim/transcript_control.h"
 #include "sim/win32_program.h"
 
 namespace jelt::sim {
@@ -89,9 +89,8 @@ class AolClient final : public Win32Program {
     Hwnd transcript = 0;
     Hwnd input = 0;
     Hwnd people = 0;
-    std::deque<std::string> lines;  // Windows-1252
-    std::string draft;              // the input box's text
-    bool modified = false;          // the transcript's modify flag
+    TranscriptControl lines;  // the transcript's lines, Windows-1252
+    std::string draft;        // the input box's text
     std::vector<std::string> names;
     std::vector<std::uint32_t> item_data;
     int selected = -1;
@@ -113,7 +112,6 @@ class AolClient final : public Win32Program {
   void ChooseMenuItem();
   void OpenMemberWindow();
   void CloseMessageBox(Hwnd box);
-  std::string TranscriptText() const;
 
   Lresult TranscriptProc(Hwnd, Uint, Wparam, Lparam);
   Lresult InputProc(Hwnd, Uint, Wparam, Lparam);
@@ -138,7 +136,7 @@ class AolClient final : public Win32Program {
   std::set<std::string> ignored_;  // lower-cased names, Windows-1252
   // Member windows and the person each belongs to.
   std::vector<std::pair<Hwnd, std::string>> member_windows_;
-  std::size_t transcript_limit_ = 100;
+  std::size_t transcript_limit_ = TranscriptControl::kDefaultLimit;
   int ignored_enters_ = 0;
   bool refuse_lines_ = false;
   std::vector<std::string> record_;

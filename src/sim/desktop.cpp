@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "sim/window_text.h"
+
 namespace jelt::sim {
 
 namespace {
@@ -25,16 +27,6 @@ std::string Lower(std::string_view s) {
 // Window searches compare class names and captions without regard to case.
 bool SameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && Lower(a) == Lower(b);
-}
-
-// Copies text into a caller's buffer of max_count characters, terminator included, as the
-// text functions do. Returns the characters copied.
-int CopyOut(std::string_view text, char* buffer, Wparam max_count) {
-  if (buffer == nullptr || max_count == 0) return 0;
-  const std::size_t n = std::min<std::size_t>(text.size(), max_count - 1);
-  std::memcpy(buffer, text.data(), n);
-  buffer[n] = '\0';
-  return static_cast<int>(n);
 }
 
 }  // namespace
