@@ -1,5 +1,7 @@
 #include "aolwin/client.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "platform/text.h"
@@ -17,11 +19,15 @@ std::string Narrow(std::string_view utf8) {
   return Utf8ToCp1252(utf8);
 }
 
-std::string Wide(const std::vector<char>& buffer, int count) {
-  std::string_view text(buffer.data(), count < 0 ? 0 : static_cast<std::size_t>(count));
-  // A control whose text shrank between the two calls leaves the buffer's tail empty.
-  text = text.substr(0, text.find('\0'));
-  return Cp1252ToUtf8(text);
+// The text a call left in a buffer: as many characters as it said it copied, never more than
+// the buffer holds.
+std::string_view Copied(const std::vector<char>& buffer, Lresult count) {
+  const std::size_t room = buffer.empty() ? 0 : buffer.size() - 1;
+  return {buffer.data(), count < 0 ? 0 : std::min(static_cast<std::size_t>(count), room)};
+}
+
+std::string Wide(const std::vector<char>& buffer, Lresult count) {
+  return Cp1252ToUtf8(Copied(buffer, count));
 }
 
 }  // namespace
@@ -81,12 +87,16 @@ Hwnd Client::FindChildByCaption(Hwnd parent, Hwnd sample_child, std::string_view
 }
 
 std::string Client::ReadControlText(Hwnd window) {
+  return Cp1252ToUtf8(ReadControlBytes(window));
+}
+
+std::string Client::ReadControlBytes(Hwnd window) {
   const auto length = windows_.SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
   if (length <= 0) return "";
   std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
   const auto copied = windows_.SendMessageA(window, WM_GETTEXT, buffer.size(),
                                             reinterpret_cast<Lparam>(buffer.data()));
-  return Wide(buffer, static_cast<int>(copied));
+  return std::string(Copied(buffer, copied));
 }
 
 std::string Client::ReadWindowCaption(Hwnd window) {
@@ -102,33 +112,52 @@ void Client::SendChatLine(std::string_view line) {
   const Hwnd room = FindChatRoom();
   const Hwnd first = FindChild(room, "RICHCNTL");
   const Hwnd input = FindNextChild(room, first, "RICHCNTL");
-  const std::string saved = Narrow(ReadControlText(input));
-  windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(""));
   const std::string text = Narrow("</s>" + std::string(line));
-  windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(text.c_str()));
-  for (int press = 0; press < kMaxEnterPresses; ++press) {
+  const auto type_line = [&] {
+    windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(""));
+    windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(text.c_str()));
+  };
+  std::string draft = ReadControlBytes(input);
+  type_line();
+  const double deadline = loop_.Now() + kSendLineWait_s;
+  for (;;) {
     loop_.DoEvents();
+    // Whatever else the box holds now, the member typed it while the client was slow: it is
+    // his newest draft, and Enter would send it in place of the program's line.
+    const std::string box = ReadControlBytes(input);
+    if (box != text) {
+      if (!box.empty()) draft = box;
+      type_line();
+    }
     windows_.SendMessageA(input, WM_CHAR, VK_RETURN, 0);
-    if (ReadControlText(input).empty()) break;  // the client has taken the line
+    if (ReadControlBytes(input).empty() || loop_.Now() >= deadline) break;
     WaitSeconds(kEnterRetryPause_s);
   }
-  windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(saved.c_str()));
+  windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(draft.c_str()));
 }
 
 std::string Client::OwnScreenName() {
   const Hwnd mdi = FindMdiClient();
   if (mdi == 0) return "";
+  // Every client window whose caption reads like the welcome window is looked at: a window
+  // captioned with a person's chosen name (a member window, a room) can read like one too,
+  // and when two of them name different members, nobody is obeyed.
+  std::optional<std::string> own;
   for (Hwnd child = FindChild(mdi, "AOL Child"); child != 0;
        child = FindNextChild(mdi, child, "AOL Child")) {
     const std::string title = Narrow(ReadWindowCaption(child));
     if (title.rfind(kWelcomePrefix, 0) != 0) continue;
-    // The name runs from just after "Welcome, " to the first "!"; a caption without one
-    // names nobody.
-    const std::size_t bang = title.find('!');
-    if (bang == std::string::npos || bang < kWelcomePrefix.size()) return "";
-    return Cp1252ToUtf8(title.substr(kWelcomePrefix.size(), bang - kWelcomePrefix.size()));
+    // The name runs from just after "Welcome, " to the last "!", so that a name holding a
+    // "!" is read whole; a caption without one names nobody.
+    const std::size_t bang = title.rfind('!');
+    const std::string name =
+        bang == std::string::npos || bang < kWelcomePrefix.size()
+            ? ""
+            : Cp1252ToUtf8(title.substr(kWelcomePrefix.size(), bang - kWelcomePrefix.size()));
+    if (own && *own != name) return "";
+    own = name;
   }
-  return "";
+  return own.value_or("");
 }
 
 void Client::ClickWindow(Hwnd window) {

@@ -68,6 +68,31 @@ TEST_F(ClientTest, TheScreenNameComesFromTheWelcomeWindow) {
   EXPECT_EQ(client_.OwnScreenName(), "");
 }
 
+TEST_F(ClientTest, TheScreenNameRunsToTheLastBang) {
+  world_.desktop.SetWindowText(world_.client.WelcomeWindow(), "Welcome, Joe!Bloggs!");
+  EXPECT_EQ(client_.OwnScreenName(), "Joe!Bloggs");
+}
+
+TEST_F(ClientTest, TwoWelcomeWindowsForDifferentNamesNameNobody) {
+  // A window captioned with a name a person chose (his member window, a room) can read like
+  // the welcome window; it names the member only when it names the same one.
+  const Hwnd look_alike = world_.desktop.CreateWindow(
+      world_.client.ProcessId(), "AOL Child", "Welcome, Joe Bloggs!", world_.client.MdiClient());
+  world_.desktop.BringWindowToTop(look_alike);
+  EXPECT_EQ(client_.OwnScreenName(), "Joe Bloggs");
+  world_.desktop.SetWindowText(look_alike, "Welcome, Mallory!");
+  EXPECT_EQ(client_.OwnScreenName(), "");
+  world_.desktop.DestroyWindow(look_alike);
+  EXPECT_EQ(client_.OwnScreenName(), "Joe Bloggs");
+}
+
+TEST_F(ClientTest, ControlTextKeepsItsNuls) {
+  world_.client.MemberTypes(std::string("a\0b", 3));
+  const Hwnd room = client_.FindChatRoom();
+  const Hwnd input = client_.FindNextChild(room, client_.FindChild(room, "RICHCNTL"), "RICHCNTL");
+  EXPECT_EQ(client_.ReadControlText(input), std::string("a\0b", 3));
+}
+
 TEST_F(ClientTest, ALineGoesOutWithItsPrefixAndTheDraftComesBack) {
   world_.client.MemberTypes("half a thou");
   client_.SendChatLine("<b>hi</b> ‹·›");
@@ -95,8 +120,25 @@ TEST_F(ClientTest, AClientThatNeverTakesTheLineIsGivenUpOnAndTheDraftRestored) {
   client_.SendChatLine("refused");
   EXPECT_TRUE(room_.empty());
   EXPECT_EQ(world_.client.InputText(), "mine");
-  EXPECT_NEAR(world_.loop.Now() - before, Client::kMaxEnterPresses * Client::kEnterRetryPause_s,
-              1e-6);
+  EXPECT_GE(world_.loop.Now() - before, Client::kSendLineWait_s);
+  EXPECT_LT(world_.loop.Now() - before, Client::kSendLineWait_s + 0.1);
+}
+
+TEST_F(ClientTest, AClientThatRefusesLinesForAWhileStillGetsTheLine) {
+  world_.client.RefuseLines(true);
+  world_.loop.ScheduleWorld(world_.loop.Now() + 2.0, [&] { world_.client.RefuseLines(false); });
+  client_.SendChatLine("late but there");
+  EXPECT_EQ(room_, std::vector<std::string>{"Joe Bloggs:\t</s>late but there"});
+}
+
+TEST_F(ClientTest, ADraftTypedWhileTheClientIsSlowIsNeitherSentNorLost) {
+  world_.client.MemberTypes("first draft");
+  world_.client.IgnoreEnterPresses(5);
+  world_.loop.ScheduleWorld(world_.loop.Now() + 0.015,
+                            [&] { world_.client.MemberTypes("typed meanwhile"); });
+  client_.SendChatLine("the reply");
+  EXPECT_EQ(room_, std::vector<std::string>{"Joe Bloggs:\t</s>the reply"});
+  EXPECT_EQ(world_.client.InputText(), "typed meanwhile");
 }
 
 TEST_F(ClientTest, ALineSentFromInsideTheWaitKeepsBothLines) {
