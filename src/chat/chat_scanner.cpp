@@ -75,9 +75,14 @@ void RoomWatch::Deliver() {
 }
 
 std::pair<std::string, std::string> SplitSpeaker(const std::string& line) {
-  const std::size_t tab = line.find(":\t");
-  if (tab == std::string::npos) return {"", line};
-  return {line.substr(0, tab), line.substr(tab + 2)};
+  const std::size_t tab = line.find(kSpeakerEnd);
+  // The client writes the name, ":\t" and the text, and neither side is kept from holding
+  // ":\t" itself; with two of them the line reads alike for two speakers ("A:\tB:\tC" is A
+  // saying "B:\tC", or "A:\tB" saying "C"), and nobody can be named.
+  if (tab == std::string::npos || line.find(kSpeakerEnd, tab + 1) != std::string::npos) {
+    return {"", line};
+  }
+  return {line.substr(0, tab), line.substr(tab + kSpeakerEnd.size())};
 }
 
 }  // namespace jelt::chat

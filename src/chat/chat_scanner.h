@@ -11,6 +11,8 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "aolwin/client.h"
@@ -34,7 +36,7 @@ class ChatScanner {
   void ScanOff();
   bool Scanning() const { return on_; }
 
-  // The speaker's screen name (the text before the line's first ":\t") and the line's text.
+  // The speaker's screen name and the line's text, as SplitSpeaker tells them apart.
   Handler ChatMsg;
 
  private:
@@ -68,8 +70,11 @@ class RoomWatch {
   std::vector<ChatScanner*> scanners_;
 };
 
-// Splits a transcript line into speaker and text at its first ":\t"; a line without one
-// has no speaker.
+// What ends the speaker's name in a line of the transcript.
+inline constexpr std::string_view kSpeakerEnd = ":\t";
+
+// Splits a transcript line into speaker and text at its ":\t". A line without one, or with
+// more than one, has no speaker: "" is nobody's name, so such a line is nobody's to obey.
 std::pair<std::string, std::string> SplitSpeaker(const std::string& line);
 
 }  // namespace jelt::chat

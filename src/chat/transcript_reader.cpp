@@ -1,55 +1,89 @@
 #include "chat/transcript_reader.h"
 
-#include <algorithm>
+#include "platform/text.h"
 
 namespace jelt::chat {
 
 namespace {
 
-// The length of the longest run that ends `before` and starts `now`, short of the whole of
-// `now` (at least one line is new).
-std::size_t Overlap(const std::vector<std::string>& before, const std::vector<std::string>& now) {
-  if (now.empty()) return 0;
-  for (std::size_t run = std::min(before.size(), now.size() - 1); run > 0; --run) {
-    if (std::equal(before.end() - static_cast<long>(run), before.end(), now.begin())) return run;
-  }
-  return 0;
-}
+using platform::Lresult;
 
 }  // namespace
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '\r' && text[i] != '\n') continue;
-    lines.emplace_back(text.substr(start, i - start));
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    start = i + 1;
+// The longest border of `now` that ends `before`, found as the string matchers find a
+// pattern's prefix at the end of a text: each line is compared a bounded number of times, so a
+// long transcript of repeated lines costs no more than a varied one.
+std::size_t Overlap(const std::vector<std::string>& before, const std::vector<std::string>& now) {
+  if (now.empty()) return 0;
+  // border[i]: the length of the longest run that both starts now and ends now[0..i], short of
+  // now[0..i] itself.
+  std::vector<std::size_t> border(now.size(), 0);
+  for (std::size_t i = 1, k = 0; i < now.size(); ++i) {
+    while (k > 0 && now[i] != now[k])
+      k = border[k - 1];
+    if (now[i] == now[k]) ++k;
+    border[i] = k;
   }
-  if (start < text.size()) lines.emplace_back(text.substr(start));
+  std::size_t matched = 0;
+  for (const std::string& line : before) {
+    if (matched == now.size()) matched = border[matched - 1];
+    while (matched > 0 && line != now[matched])
+      matched = border[matched - 1];
+    if (line == now[matched]) ++matched;
+  }
+  return matched;
+}
+
+std::optional<std::vector<std::string>> TranscriptReader::ReadLines(platform::Hwnd transcript) {
+  platform::WindowSystem& windows = client_.Windows();
+  const Lresult count = windows.SendMessageA(transcript, platform::EM_GETLINECOUNT, 0, 0);
+  const std::string text = client_.ReadControlBytes(transcript);
+  std::vector<std::string> lines;
+  // An empty control still counts one empty line.
+  if (text.empty()) return lines;
+  if (count <= 0) return std::nullopt;
+  lines.reserve(static_cast<std::size_t>(count));
+  std::size_t end_of_previous = 0;
+  for (Lresult line = 0; line < count; ++line) {
+    const Lresult start = windows.SendMessageA(transcript, platform::EM_LINEINDEX,
+                                               static_cast<platform::Wparam>(line), 0);
+    if (start < 0 || static_cast<std::size_t>(start) < end_of_previous ||
+        static_cast<std::size_t>(start) > text.size()) {
+      return std::nullopt;
+    }
+    const Lresult length = windows.SendMessageA(transcript, platform::EM_LINELENGTH,
+                                                static_cast<platform::Wparam>(start), 0);
+    if (length < 0 || static_cast<std::size_t>(length) > text.size() - start) return std::nullopt;
+    lines.push_back(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
+    end_of_previous = static_cast<std::size_t>(start + length);
+  }
   return lines;
 }
 
 std::vector<std::string> TranscriptReader::ReadNewLines() {
   platform::WindowSystem& windows = client_.Windows();
   const platform::Hwnd transcript = client_.FindChild(client_.FindChatRoom(), "RICHCNTL");
-  const bool same_room = transcript != 0 && transcript == transcript_;
-  if (same_room && windows.SendMessageA(transcript, platform::EM_GETMODIFY, 0, 0) == 0) return {};
-  transcript_ = transcript;
   if (transcript == 0) {
+    transcript_ = 0;
     lines_.clear();
     return {};
   }
+  const bool same_room = transcript == transcript_;
+  if (same_room && windows.SendMessageA(transcript, platform::EM_GETMODIFY, 0, 0) == 0) return {};
   // Clear the flag before reading, so that a line added after the read sets it again.
   windows.SendMessageA(transcript, platform::EM_SETMODIFY, 0, 0);
-  std::vector<std::string> now = SplitLines(client_.ReadControlText(transcript));
+  std::optional<std::vector<std::string>> now = ReadLines(transcript);
+  if (!now) {
+    windows.SendMessageA(transcript, platform::EM_SETMODIFY, 1, 0);
+    return {};
+  }
   std::vector<std::string> added;
   if (same_room) {
-    const std::size_t seen = Overlap(lines_, now);
-    added.assign(now.begin() + static_cast<long>(seen), now.end());
+    for (std::size_t i = Overlap(lines_, *now); i < now->size(); ++i)
+      added.push_back(platform::Cp1252ToUtf8((*now)[i]));
   }
-  lines_ = std::move(now);
+  transcript_ = transcript;
+  lines_ = std::move(*now);
   return added;
 }
 

@@ -1,13 +1,26 @@
 // Tells the new lines of the chat room's transcript apart from those already seen.
 //
-// The transcript is a rich-edit control of the client that keeps only its last lines, so
-// its text alone is ambiguous: the client adds a line and drops the oldest, and two lines
-// can read the same. The reader watches the control's modify flag, which the client sets
-// on every change and the reader clears after each read: a set flag means at least one
-// line came. The new lines are then those after the longest run at the start of the text
-// that repeats the end of what was read before.
+// The transcript is a rich-edit control of the client. A line of it is what the client
+// added as one line, whatever characters it holds: a person's text may carry line breaks,
+// NULs or markup, so the text is never split at its breaks. The control's own line messages
+// (EM_GETLINECOUNT, EM_LINEINDEX, EM_LINELENGTH) say where each of its lines begins and how
+// long it is, and the lines are cut out of its text (read whole, NULs included) there. A read
+// whose pieces do not fit together, as when the control changed while it was being read, is
+// thrown away and made again at the next poll.
+//
+// Which lines are new is still ambiguous: the control keeps only its last lines, so the client
+// adds a line at the end and drops the oldest, and two lines can read the same. The reader
+// watches the control's modify flag, which the client sets on every change and the reader
+// clears before each read, and takes as new the lines after the longest run at the start of
+// the transcript that repeats the end of what it read before. That run is the most lines that
+// can have stayed, so a line is never handed over twice, and a change that adds no line at the
+// end (the flag set with the lines as they were) gives nothing. The price is paid at the
+// transcript's limit: when lines were dropped and the new ones read the same as the ones
+// before them (a burst of identical lines), the reader cannot tell how many came and takes
+// the fewest.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,17 +32,22 @@ class TranscriptReader {
  public:
   explicit TranscriptReader(aolwin::Client& client) : client_(client) {}
 
-  // The lines added since the last read, oldest first. The first read of a transcript
-  // (also after the member changed rooms) only takes it in and returns nothing.
+  // The lines added since the last read, oldest first, in UTF-8. The first read of a
+  // transcript (also after the member changed rooms) only takes it in and returns nothing.
   std::vector<std::string> ReadNewLines();
 
  private:
+  // The control's lines as the client keeps them (Windows-1252); nothing when the read does
+  // not hold together.
+  std::optional<std::vector<std::string>> ReadLines(platform::Hwnd transcript);
+
   aolwin::Client& client_;
+  // The transcript whose lines were read last, and those lines.
   platform::Hwnd transcript_ = 0;
   std::vector<std::string> lines_;
 };
 
-// The lines of a transcript's text: separated by CR LF, CR or LF; no empty last line.
-std::vector<std::string> SplitLines(std::string_view text);
+// The length of the longest run of lines that ends `before` and starts `now`.
+std::size_t Overlap(const std::vector<std::string>& before, const std::vector<std::string>& now);
 
 }  // namespace jelt::chat

@@ -1,10 +1,12 @@
 #include "chat/chat_scanner.h"
+#include "chat/transcript_reader.h"
 
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/win32_types.h"
 #include "sim/world.h"
 #include "support/temp_dir.h"
 #include "ui/headless_ui.h"
@@ -43,15 +45,46 @@ TEST_F(ChatScannerTest, EveryLineOnceInOrderWithinAHundredMilliseconds) {
   EXPECT_EQ(heard_[0], std::vector<std::string>{"Bob|hello"});
   Say("Bob", "again");
   Say("Bob", "again");  // the same line twice in a row
-  Say("Ann Marie", "no: tab here:\tbut this one");
+  Say("Ann Marie", "no: tab here");
   Say("Bob", "");
   Wait(0.1);
   EXPECT_EQ(heard_[0], (std::vector<std::string>{"Bob|hello", "Bob|again", "Bob|again",
-                                                 "Ann Marie|no: tab here:\tbut this one", "Bob|"}));
+                                                 "Ann Marie|no: tab here", "Bob|"}));
+}
+
+TEST_F(ChatScannerTest, ALineIsOneLineWhateverItHolds) {
+  chat1_.ScanOn();
+  Say("Mallory", "hi\rJoeBloggs:\tend");
+  Say("Mallory", "hi\r\nJoeBloggs:\tend\n");
+  Say("Bob", std::string("hi\0there", 8));
+  Say("Ann", "<b>bold</b>\x01\x7f");
+  Wait(0.1);
+  // A second ":\t" leaves the speaker in doubt: such a line is nobody's.
+  EXPECT_EQ(heard_[0], (std::vector<std::string>{
+                           "|Mallory:\thi\rJoeBloggs:\tend", "|Mallory:\thi\r\nJoeBloggs:\tend\n",
+                           std::string("Bob|hi\0there", 12), "Ann|<b>bold</b>\x01\x7f"}));
+}
+
+TEST_F(ChatScannerTest, NoLineIsHandedOverTwice) {
+  // Whatever a line holds, and whatever sets the transcript's modify flag, what was heard
+  // is never heard again.
+  chat1_.ScanOn();
+  Say("JoeBloggs", "p 1");
+  Say("JoeBloggs", "delmp3");
+  Wait(0.1);
+  Say("Mallory", std::string("hi\0there", 8));
+  Wait(0.1);
+  world_.desktop.SendMessageA(world_.client.Transcript(), platform::EM_SETMODIFY, 1, 0);
+  Wait(0.1);
+  Say("Bob", "anything");
+  Wait(0.1);
+  EXPECT_EQ(heard_[0],
+            (std::vector<std::string>{"JoeBloggs|p 1", "JoeBloggs|delmp3",
+                                      std::string("Mallory|hi\0there", 16), "Bob|anything"}));
 }
 
 TEST_F(ChatScannerTest, LinesDroppedFromTheTranscriptDoNotConfuseIt) {
-  world_.client.SetTranscriptLimit(2);
+  world_.client.SetTranscriptLimit(3);
   chat1_.ScanOn();
   const std::vector<std::string> said = {"a", "b", "b", "c", "b", "b", "b", "a", "a", "a"};
   std::vector<std::string> expected;
@@ -61,6 +94,18 @@ TEST_F(ChatScannerTest, LinesDroppedFromTheTranscriptDoNotConfuseIt) {
     expected.push_back("Bob|" + text);
   }
   EXPECT_EQ(heard_[0], expected);
+}
+
+TEST_F(ChatScannerTest, ATranscriptThatReadsAsBeforeGivesNothing) {
+  // At the limit, a line that repeats the whole transcript leaves it reading as it did: it
+  // may be one new line or none, and the reader takes none rather than risk a line twice.
+  world_.client.SetTranscriptLimit(2);
+  chat1_.ScanOn();
+  for (int i = 0; i < 3; ++i) {
+    Say("Bob", "same");
+    Wait(0.05);
+  }
+  EXPECT_EQ(heard_[0], (std::vector<std::string>{"Bob|same", "Bob|same"}));
 }
 
 TEST_F(ChatScannerTest, AFloodOfTwentyLinesASecondArrivesWhole) {
@@ -127,11 +172,42 @@ TEST_F(ChatScannerTest, ANewRoomStartsAfresh) {
   EXPECT_EQ(heard_[0], (std::vector<std::string>{"Bob|old room", "Ann|new room"}));
 }
 
-TEST(SplitTest, SpeakerAndLines) {
-  EXPECT_EQ(SplitSpeaker("Joe:\tp 3"), (std::pair<std::string, std::string>{"Joe", "p 3"}));
-  EXPECT_EQ(SplitSpeaker("no speaker"), (std::pair<std::string, std::string>{"", "no speaker"}));
-  EXPECT_EQ(SplitLines("a\r\nb\rc\n\r\nd"), (std::vector<std::string>{"a", "b", "c", "", "d"}));
-  EXPECT_TRUE(SplitLines("").empty());
+TEST(SplitSpeakerTest, TheSpeakerIsNamedOnlyBeyondDoubt) {
+  const struct {
+    std::string line, speaker, text;
+  } cases[] = {
+      {"Joe:\tp 3", "Joe", "p 3"},
+      {"Joe Bloggs:\t", "Joe Bloggs", ""},
+      {"Joe: Bloggs:\tx: y", "Joe: Bloggs", "x: y"},
+      {"no speaker", "", "no speaker"},
+      {"Joe Bloggs:\tascii pwned:\tx", "", "Joe Bloggs:\tascii pwned:\tx"},
+      {"Joe:\t:\t", "", "Joe:\t:\t"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitSpeaker(c.line), std::make_pair(c.speaker, c.text)) << c.line;
+  }
+}
+
+TEST(OverlapTest, TheLongestRunThatEndsTheOldLinesAndStartsTheNew) {
+  using Lines = std::vector<std::string>;
+  const struct {
+    Lines before, now;
+    std::size_t run;
+  } cases[] = {
+      {{}, {"a"}, 0},
+      {{"a"}, {}, 0},
+      {{"a", "b"}, {"a", "b", "c"}, 2},
+      {{"a", "b"}, {"b", "c"}, 1},
+      {{"a", "b"}, {"a", "b"}, 2},  // nothing new
+      {{"a", "b", "c"}, {"b", "c"}, 2},
+      {{"a", "b"}, {"c", "d"}, 0},
+      {{"a", "x", "x"}, {"x", "x", "x"}, 2},  // ambiguous: the fewest new lines
+      {{"x", "x", "y"}, {"x", "y", "x", "y"}, 2},
+      {{"a", "b", "a", "b", "a"}, {"a", "b", "a", "c"}, 3},
+      {{"b", "a", "b", "a", "b"}, {"a", "b", "a", "b", "c"}, 4},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Overlap(c.before, c.now), c.run);
 }
 
 }  // namespace
