@@ -9,24 +9,15 @@
 #include <vector>
 
 #include "chat/interpreter.h"
+#include "support/row_lines.h"
 #include "support/sim_program.h"
 
 namespace jelt::chat {
 namespace {
 
-struct Hit {
-  int row;  // 1-based, in table order
-  std::string arg;
-
-  bool operator==(const Hit&) const = default;
-};
-
-void PrintTo(const Hit& hit, std::ostream* out) {
-  const auto table = Interpreter::CommandTable();
-  const bool in_table = hit.row >= 1 && static_cast<std::size_t>(hit.row) <= table.size();
-  *out << "row " << hit.row << " (\"" << (in_table ? table[hit.row - 1].pattern : "?")
-       << "\") arg \"" << hit.arg << "\"";
-}
+using test::Hit;
+using test::LineCase;
+using test::RowLines;
 
 int RowOf(const Command& command) {
   const auto table = Interpreter::CommandTable();
@@ -63,11 +54,6 @@ class Room {
   std::string member_ = program_.Client().Member();
 };
 
-struct LineCase {
-  std::string text;
-  std::vector<Hit> hits;
-};
-
 // Each line goes to a copy of its own, so that what one row's action does (hide the
 // welcome window, sign off, end the program) cannot change what a later line meets.
 void ExpectHits(const std::vector<LineCase>& cases) {
@@ -75,86 +61,6 @@ void ExpectHits(const std::vector<LineCase>& cases) {
     Room room;
     EXPECT_EQ(room.MemberSays(c.text), c.hits) << "line \"" << c.text << "\"";
   }
-}
-
-// One line for each row, as the member would type it.
-const std::vector<LineCase>& RowLines() {
-  static const std::vector<LineCase> lines = {
-      {"p 3", {{1, "3"}}},
-      {"end", {{2, ""}}},
-      {"played?", {{3, ""}}},
-      {"kwel", {{4, ""}}},
-      {"swel", {{5, ""}}},
-      {"im joe,hi", {{6, "joe,hi"}}},
-      {"aim joe,hi", {{7, "joe,hi"}}},
-      {"time?", {{8, ""}}},
-      {"dates", {{9, ""}}},
-      {"cmds?", {{10, ""}}},
-      {"ghost", {{11, ""}}},
-      {"xghost", {{12, ""}}},
-      {"dstats", {{13, ""}}},
-      {"aim?", {{14, ""}}},
-      {"stats", {{15, ""}}},
-      {"imsoff", {{16, ""}}},
-      {"boot?", {{17, ""}}},
-      {"imson", {{18, ""}}},
-      {"newm", {{19, ""}}},
-      {"oldm", {{20, ""}}},
-      {"sentm", {{21, ""}}},
-      {"rew 10", {{22, "10"}}},
-      {"idle brb", {{23, "brb"}}},
-      {"xidle", {{24, ""}}},
-      {"adv", {{25, ""}}},
-      {"upchat", {{26, ""}}},
-      {"xupchat", {{27, ""}}},
-      {"user Joe", {{28, "Joe"}}},
-      {"user?", {{29, ""}}},
-      {"hide", {{30, ""}}},
-      {"show", {{31, ""}}},
-      {"fwd 5", {{32, "5"}}},
-      {"cmds", {{33, ""}}},
-      {"xcmds", {{34, ""}}},
-      {"r", {{35, ""}}},
-      {"vol 50", {{36, "50"}}},
-      {"r 2", {{37, "2"}}},
-      {"aron", {{38, ""}}},
-      {"aroff", {{39, ""}}},
-      {"conton", {{40, ""}}},
-      {"hidemp3s", {{41, ""}}},
-      {"viewmp3s", {{42, ""}}},
-      {"contoff", {{43, ""}}},
-      {"next", {{44, ""}}},
-      {"back", {{45, ""}}},
-      {"dir?", {{46, ""}}},
-      {"stop", {{47, ""}}},
-      {"pause", {{48, ""}}},
-      {"pos?", {{49, ""}}},
-      {"mp3s?", {{50, ""}}},
-      {"cur!", {{51, ""}}},
-      {"ref", {{52, ""}}},
-      {"unpause", {{53, ""}}},
-      {"mute", {{54, ""}}},
-      {"unmute", {{55, ""}}},
-      {"repon", {{56, ""}}},
-      {"repoff", {{57, ""}}},
-      {"pr 123", {{58, "123"}}},
-      {"spr room", {{59, "room"}}},
-      {"dir", {{60, ""}}},
-      {"dir /music", {{61, "/music"}}},
-      {"delmp3", {{62, ""}}},
-      {"x Bob", {{63, "Bob"}}},
-      {"unx Bob", {{64, "Bob"}}},
-      {"bust room", {{65, "room"}}},
-      {"len?", {{66, ""}}},
-      {"tags?", {{67, ""}}},
-      {"etags", {{68, ""}}},
-      {"vtags", {{69, ""}}},
-      {"rtags", {{70, ""}}},
-      {"ascii ~", {{71, "~"}}},
-      {"restart", {{72, ""}}},
-      {"signoff", {{73, ""}}},
-  };
-  return lines;
 }
 
 TEST(CommandTable, EachRowTakesItsLine) {
