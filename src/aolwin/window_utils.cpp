@@ -88,7 +88,8 @@ bool SameFile(const struct stat& a, const struct stat& b) {
 // nothing. When a step fails before a byte is written, the file gets its name back; once
 // writing has begun, the file is deleted whatever happens, so a half-wiped song never
 // stands under its own name. Should even putting the name back fail, the untouched file
-// stays under its private name rather than be lost.
+// stays under its private name rather than be lost; should the last removal fail, the
+// overwritten file stays there and is reported as not deleted.
 WipeResult WipeFile(const std::string& path) {
   struct stat named {};
   if (::lstat(path.c_str(), &named) != 0) return WipeResult::kNotDeleted;
