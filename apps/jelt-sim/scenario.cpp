@@ -330,6 +330,19 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, std::strin
       if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
       std::ofstream(path, std::ios::binary) << "jelt";
     }
+  } else if (verb == "link") {
+    std::istringstream parts(words);
+    std::string target;
+    std::string link;
+    parts >> target >> link;
+    if (link.empty()) {
+      error = "link takes TARGET and PATH";
+      return false;
+    }
+    std::error_code ignored;
+    const std::filesystem::path path(link);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
+    std::filesystem::create_symlink(target, path, ignored);
   } else if (verb == "limit") {
     double lines = 0;
     if (!ParseNumber(words, lines) || lines < 1) {

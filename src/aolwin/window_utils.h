@@ -22,9 +22,18 @@ void PlaySoundFile(platform::Sound& sound, const std::string& path);
 // A whole number from 1 to n: the whole part of n times the next fraction, plus one.
 int RandomNumber(platform::Random& random, int n);
 
+// What became of the file that WipeFile was given.
+enum class WipeResult {
+  kWiped,       // overwritten to its end, then deleted
+  kRemoved,     // its name is gone, but its contents were not (all) overwritten
+  kNotDeleted,  // still there, untouched; or nothing was there
+};
+
 // Overwrites a file and deletes it, so that its contents do not survive: every 4096-byte
-// block, and one more, is written with "X" and then with spaces. A path that names no
-// ordinary file is left alone. Returns whether the file was wiped and deleted.
-bool WipeFile(const std::string& path);
+// block, and one more, is written with "X" and then with spaces. Only a regular file that
+// has no other name is overwritten, and only once its name is sure to go; a symbolic link,
+// or a file that has another name elsewhere, loses this name and nothing else. Anything else
+// at the path (a directory, a named pipe, a device) is left alone.
+WipeResult WipeFile(const std::string& path);
 
 }  // namespace jelt::aolwin

@@ -97,11 +97,15 @@ Flow Interpreter::HideSongs(const CommandLine&) {
 Flow Interpreter::DeleteSong(const CommandLine&) {
   player::Player& p = context_.player;
   if (p.MediaPlayer1().PlayState() == MediaEngine::kPlaying) {
-    const bool wiped = !p.OpenPath().empty() && aolwin::WipeFile(p.OpenPath());
-    if (wiped && context_.on_file_wiped) context_.on_file_wiped(p.OpenPath());
+    const aolwin::WipeResult result =
+        p.OpenPath().empty() ? aolwin::WipeResult::kNotDeleted : aolwin::WipeFile(p.OpenPath());
+    if (result == aolwin::WipeResult::kWiped && context_.on_file_wiped) {
+      context_.on_file_wiped(p.OpenPath());
+    }
     p.File1.Refresh();
+    const bool gone = result != aolwin::WipeResult::kNotDeleted;
     context_.replies.Send(
-        Concat({kBase, " ", p.Text1.text, wiped ? " deleted" : " could not be deleted"}));
+        Concat({kBase, " ", p.Text1.text, gone ? " deleted" : " could not be deleted"}));
     return Flow::kGoOn;
   }
   p.ShowForm3();

@@ -8,21 +8,9 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/regular_file.h"
+
 namespace jelt::id3tag {
-
-namespace {
-
-// Without O_NONBLOCK, opening a named pipe would wait for the other end; for ordinary files
-// it changes nothing.
-int OpenRetrying(const std::string& path, int flags) {
-  int descriptor = -1;
-  do {
-    descriptor = ::open(path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
-  } while (descriptor < 0 && errno == EINTR);
-  return descriptor;
-}
-
-}  // namespace
 
 RawFile::RawFile(RawFile&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
 
@@ -39,11 +27,11 @@ RawFile::~RawFile() {
 }
 
 RawFile RawFile::OpenForReading(const std::string& path) {
-  return RawFile(OpenRetrying(path, O_RDONLY));
+  return RawFile(platform::OpenRegularFile(path, O_RDONLY));
 }
 
 RawFile RawFile::OpenForWriting(const std::string& path) {
-  return RawFile(OpenRetrying(path, O_WRONLY));
+  return RawFile(platform::OpenRegularFile(path, O_WRONLY | O_NOFOLLOW));
 }
 
 bool RawFile::IsOrdinaryFile(const std::string& path) {

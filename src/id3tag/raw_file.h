@@ -19,7 +19,9 @@ class RawFile {
   RawFile& operator=(const RawFile&) = delete;
   ~RawFile();
 
-  // Neither creates nor truncates the file.
+  // Neither creates nor truncates the file, and opens nothing but an ordinary file. Reading
+  // follows a symbolic link; writing does not, so that a song linked from elsewhere keeps
+  // its tag.
   static RawFile OpenForReading(const std::string& path);
   static RawFile OpenForWriting(const std::string& path);
 

@@ -6,19 +6,13 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <utility>
+
+#include "platform/regular_file.h"
 
 namespace jelt::platform {
 
 namespace {
-
-// A symbolic link is followed to the file it names, so that replacing the file keeps the
-// link (settings kept in a linked dotfile stay where the link points).
-std::string ReplacedPath(const std::string& path) {
-  std::error_code error;
-  if (!std::filesystem::is_symlink(path, error)) return path;
-  const std::filesystem::path target = std::filesystem::canonical(path, error);
-  return error ? path : target.string();
-}
 
 // The new contents while they are being written: closed, and removed unless they took the
 // old file's place, whichever way the write ends.
@@ -72,24 +66,21 @@ void SyncDirectoryOf(const std::string& path) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
-  std::optional<std::string> contents;
   struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-    contents.emplace();
-    contents->reserve(static_cast<std::size_t>(info.st_size));
-    char chunk[4096];
-    for (;;) {
-      const ssize_t n = ::read(fd, chunk, sizeof chunk);
-      if (n > 0) {
-        contents->append(chunk, static_cast<std::size_t>(n));
-      } else if (n == 0) {
-        break;
-      } else if (errno != EINTR) {
-        contents.reset();
-        break;
-      }
+  const int fd = OpenRegularFile(path, O_RDONLY, &info);
+  if (fd < 0) return std::nullopt;
+  std::optional<std::string> contents(std::in_place);
+  contents->reserve(static_cast<std::size_t>(info.st_size));
+  char chunk[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    if (n > 0) {
+      contents->append(chunk, static_cast<std::size_t>(n));
+    } else if (n == 0) {
+      break;
+    } else if (errno != EINTR) {
+      contents.reset();
+      break;
     }
   }
   ::close(fd);
@@ -108,17 +99,22 @@ bool WriteAllBytes(int fd, std::string_view bytes) {
 
 bool ReplaceWholeFile(const std::string& path, std::string_view contents,
                       WriteBytesFn write_bytes) {
-  const std::string target = ReplacedPath(path);
-  PendingFile pending(target + ".new-" + std::to_string(::getpid()));
+  struct stat entry {};
+  if (::lstat(path.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode) && !S_ISLNK(entry.st_mode)) {
+    return false;
+  }
+  PendingFile pending(path + ".new-" + std::to_string(::getpid()));
   if (pending.Fd() < 0) return false;
+  // A link's target lends the new file its permissions, so that settings kept private
+  // through a link stay private in the file that takes the link's place.
   struct stat old_info {};
-  if (::stat(target.c_str(), &old_info) == 0 &&
+  if (::stat(path.c_str(), &old_info) == 0 &&
       ::fchmod(pending.Fd(), old_info.st_mode & 07777) != 0) {
     return false;
   }
   if (!write_bytes(pending.Fd(), contents) || !pending.Finish()) return false;
-  if (!pending.CommitAs(target)) return false;
-  SyncDirectoryOf(target);
+  if (!pending.CommitAs(path)) return false;
+  SyncDirectoryOf(path);
   return true;
 }
 

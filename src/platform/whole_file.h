@@ -12,7 +12,8 @@
 
 namespace jelt::platform {
 
-// The whole file, or nothing when it does not exist or cannot be read.
+// The whole file, or nothing when it does not exist, cannot be read or is not a regular file
+// (a named pipe is refused at once rather than waited on). A symbolic link is followed.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Puts bytes into an open file descriptor; true when all of them got there. This is the seam
@@ -23,8 +24,10 @@ using WriteBytesFn = bool (*)(int fd, std::string_view bytes);
 bool WriteAllBytes(int fd, std::string_view bytes);
 
 // Gives the file at `path` the new contents, creating it when it does not exist. The directory
-// must exist. An existing file keeps its permissions; a symbolic link keeps pointing at the
-// file it names, which is the one replaced. Returns false, with the old file untouched and no
+// must exist. An existing file keeps its permissions. Nothing is written through a symbolic
+// link: the link itself is replaced by a regular file (with its target's permissions), and
+// its target stays as it was. Anything else at the path (a directory, a named pipe, a
+// device) is left alone and false returned. Returns false, with the old file untouched and no
 // new file left behind, when any step fails.
 bool ReplaceWholeFile(const std::string& path, std::string_view contents,
                       WriteBytesFn write_bytes = WriteAllBytes);

@@ -5,9 +5,9 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "platform/whole_file.h"
 
 namespace jelt::posix {
 
@@ -58,10 +58,8 @@ std::uint64_t LinuxSystemInfo::TickCount64() {
 }
 
 platform::MemoryStatus LinuxSystemInfo::GlobalMemoryStatus() {
-  std::ifstream file("/proc/meminfo");
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (const auto status = ParseMemInfo(text.str())) return *status;
+  const std::optional<std::string> text = platform::ReadWholeFile("/proc/meminfo");
+  if (const auto status = ParseMemInfo(text.value_or(""))) return *status;
   return FromSysinfo().value_or(platform::MemoryStatus{});
 }
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/regular_file.h"
+
 namespace jelt::posix {
 
 // Reads the file through a buffer of its own. libmpg123's plain file reading asks the
@@ -93,7 +95,7 @@ MpegFile::MpegFile(std::unique_ptr<Reader> reader,
 MpegFile::~MpegFile() = default;
 
 std::unique_ptr<MpegFile> MpegFile::Open(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = platform::OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return nullptr;
   auto reader = std::make_unique<Reader>(fd);
   int error = MPG123_OK;

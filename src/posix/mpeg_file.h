@@ -18,7 +18,8 @@ class MpegFile {
   static constexpr int kChannels = 2;
   static constexpr int kBytesPerFrame = kChannels * 2;  // one sample of each channel
 
-  // Null when the file cannot be read, is not MPEG audio, or holds no samples.
+  // Null when the file cannot be read, is not a regular file (a named pipe is refused, not
+  // waited on), is not MPEG audio, or holds no samples.
   static std::unique_ptr<MpegFile> Open(const std::string& path);
 
   MpegFile(const MpegFile&) = delete;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <vector>
+
+#include "platform/whole_file.h"
 
 namespace jelt::posix {
 
@@ -80,9 +80,9 @@ void WaveSound::StopPlaying() {
 }
 
 void WaveSound::PlayFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::optional<Wave> wave =
-      ParseWave({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+  if (!bytes) return;
+  std::optional<Wave> wave = ParseWave(*bytes);
   if (!wave) return;
   AudioOutput output(driver_, /*say_fallback=*/false);
   if (!output.Start(wave->rate, wave->channels)) return;

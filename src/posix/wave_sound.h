@@ -1,6 +1,7 @@
 // The start sound on Linux: a PCM wave file (8- or 16-bit, mono or stereo) played through
 // libout123 on a thread of its own. PlayWave returns at once; a file that cannot be
-// played is skipped without a word, and a new call stops the sound still playing.
+// played, or is not a regular file, is skipped without a word (a named pipe is not waited
+// on), and a new call stops the sound still playing.
 #pragma once
 
 #include <atomic>

@@ -1,6 +1,14 @@
 #include "aolwin/window_utils.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,21 +18,99 @@
 namespace jelt::aolwin {
 namespace {
 
-TEST(WipeFileTest, WipesAndDeletesOrdinaryFilesOnly) {
-  test::TempDir dir;
-  const std::string empty = dir.Write("empty.mp3", "");
-  const std::string song = dir.Write("song.mp3", std::string(10000, 'a'));
-  EXPECT_TRUE(WipeFile(empty));
-  EXPECT_TRUE(WipeFile(song));
-  EXPECT_FALSE(std::filesystem::exists(empty));
-  EXPECT_FALSE(std::filesystem::exists(song));
-  // A file that is not there is not made in order to be wiped.
-  const std::string missing = dir / "missing.mp3";
-  EXPECT_FALSE(WipeFile(missing));
-  EXPECT_FALSE(std::filesystem::exists(missing));
-  std::filesystem::create_directory(dir.Path() / "folder");
-  EXPECT_FALSE(WipeFile(dir / "folder"));
-  EXPECT_TRUE(std::filesystem::exists(dir.Path() / "folder"));
+std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A descriptor kept open on the file lets the test read what the wipe left on the disk
+// after the name is gone.
+TEST(WipeFileTest, OverwritesEveryBlockAndOneMoreThenDeletes) {
+  const std::pair<std::size_t, std::size_t> sizes[] = {{0, 4096}, {10000, 12288}, {4096, 8192}};
+  for (const auto& [before, after] : sizes) {
+    const test::TempDir dir;
+    const std::string song = dir.Write("music/song.mp3", std::string(before, 'a'));
+    const int fd = ::open(song.c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(WipeFile(song), WipeResult::kWiped) << before;
+    EXPECT_EQ(NamesIn(dir.Path() / "music"), std::vector<std::string>{}) << before;
+    std::string left(after + 1, '?');
+    EXPECT_EQ(::pread(fd, left.data(), left.size(), 0), static_cast<ssize_t>(after)) << before;
+    left.resize(after);
+    EXPECT_EQ(left, std::string(after, ' ')) << before;
+    ::close(fd);
+  }
+}
+
+// Only a regular file with no other name is overwritten, and only when its name can go.
+// Whatever else the path names, the song kept elsewhere keeps its contents.
+TEST(WipeFileTest, OverwritesNothingThatWouldOutliveTheDeletion) {
+  struct Case {
+    const char* what;
+    std::function<std::string(const test::TempDir& dir, int keep_fd)> make;
+    WipeResult result;
+    std::vector<std::string> left;  // in the music directory
+  };
+  const std::string kKept(5000, 'k');
+  const std::vector<Case> cases = {
+      {"nothing there",
+       [](const test::TempDir& dir, int) { return dir / "music/missing.mp3"; },
+       WipeResult::kNotDeleted,
+       {}},
+      {"a directory",
+       [](const test::TempDir& dir, int) {
+         std::filesystem::create_directory(dir / "music/folder.mp3");
+         return dir / "music/folder.mp3";
+       },
+       WipeResult::kNotDeleted,
+       {"folder.mp3"}},
+      {"a named pipe",
+       [](const test::TempDir& dir, int) { return dir.Fifo("music/pipe.mp3"); },
+       WipeResult::kNotDeleted,
+       {"pipe.mp3"}},
+      {"a link to the song",
+       [](const test::TempDir& dir, int) {
+         std::filesystem::create_symlink(dir / "elsewhere/keep.mp3", dir / "music/link.mp3");
+         return dir / "music/link.mp3";
+       },
+       WipeResult::kRemoved,
+       {}},
+      {"a link to nothing",
+       [](const test::TempDir& dir, int) {
+         std::filesystem::create_symlink(dir / "elsewhere/gone.mp3", dir / "music/link.mp3");
+         return dir / "music/link.mp3";
+       },
+       WipeResult::kRemoved,
+       {}},
+      {"a second name of the song",
+       [](const test::TempDir& dir, int) {
+         std::filesystem::create_hard_link(dir / "elsewhere/keep.mp3", dir / "music/same.mp3");
+         return dir / "music/same.mp3";
+       },
+       WipeResult::kRemoved,
+       {}},
+      // The kernel's names for open files can be neither renamed nor removed, even by root:
+      // a name that cannot go, which a test cannot get from permissions.
+      {"a name that cannot be removed",
+       [](const test::TempDir&, int keep_fd) { return "/proc/self/fd/" + std::to_string(keep_fd); },
+       WipeResult::kNotDeleted,
+       {}},
+  };
+  for (const Case& c : cases) {
+    const test::TempDir dir;
+    std::filesystem::create_directory(dir.Path() / "music");
+    const std::string keep = dir.Write("elsewhere/keep.mp3", kKept);
+    const int keep_fd = ::open(keep.c_str(), O_RDONLY);
+    ASSERT_GE(keep_fd, 0);
+    EXPECT_EQ(WipeFile(c.make(dir, keep_fd)), c.result) << c.what;
+    ::close(keep_fd);
+    EXPECT_EQ(NamesIn(dir.Path() / "music"), c.left) << c.what;
+    EXPECT_EQ(test::TempDir::Read(keep), kKept) << c.what;
+  }
 }
 
 TEST(WindowUtilsTest, CentreFormPlacesTheMiddleAboveTheCentre) {

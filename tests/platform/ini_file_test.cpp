@@ -184,19 +184,46 @@ TEST(WriteProfileString, InterruptedHalfWayLeavesTheOldFileIntact) {
   EXPECT_EQ(FileNamesIn(dir.Path()), std::vector<std::string>{"jelt.ini"});
 }
 
-TEST(WriteProfileString, KeepsTheFilesPermissionsAndLinks) {
+mode_t PermissionsOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// A settings file that is a link is read through the link, and the new file takes the
+// link's place: what the link pointed at is never written.
+TEST(WriteProfileString, KeepsTheFilesPermissionsAndNeverWritesThroughALink) {
   const TempDir dir;
-  const std::string target = dir.Write("real.ini", "[S]\r\nk=1\r\n");
+  const std::string target = dir.Write("real.ini", "[S]\r\nk=1\r\nother=x\r\n");
   ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
   const std::string link = dir / "link.ini";
   std::filesystem::create_symlink(target, link);
 
   ASSERT_TRUE(WriteProfileString(link, "S", "k", "2"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(link)));
+  EXPECT_EQ(TempDir::Read(link), "[S]\r\nk=2\r\nother=x\r\n");
+  EXPECT_EQ(PermissionsOf(link), 0640u);
+  EXPECT_EQ(TempDir::Read(target), "[S]\r\nk=1\r\nother=x\r\n");
+
+  ASSERT_TRUE(WriteProfileString(target, "S", "k", "3"));
+  EXPECT_EQ(PermissionsOf(target), 0640u);
+}
+
+// A named pipe in the settings file's place, or a link to one, would make an open for
+// reading wait for a writer for ever. It reads as a missing file and is not replaced by a
+// file either.
+TEST(WriteProfileString, ANamedPipeIsNeitherWaitedOnNorReplaced) {
+  const TempDir dir;
+  const std::string pipe = dir.Fifo("pipe.ini");
+  const std::string link = dir / "link.ini";
+  std::filesystem::create_symlink(pipe, link);
+  for (const std::string& path : {pipe, link}) {
+    EXPECT_EQ(GetProfileString(path, "S", "k", "default", kRoomy), "default") << path;
+    EXPECT_FALSE(WriteProfileString(path, "S", "k", "v")) << path;
+  }
+  EXPECT_FALSE(ReplaceWholeFile(pipe, "[S]\r\nk=v\r\n"));
+  EXPECT_TRUE(std::filesystem::is_fifo(std::filesystem::symlink_status(pipe)));
   EXPECT_TRUE(std::filesystem::is_symlink(link));
-  EXPECT_EQ(TempDir::Read(target), "[S]\r\nk=2\r\n");
-  struct stat info {};
-  ASSERT_EQ(::stat(target.c_str(), &info), 0);
-  EXPECT_EQ(info.st_mode & 07777, 0640u);
 }
 
 TEST(IniValue, StoresKeysUpperCaseAndFindsThemLowerCase) {

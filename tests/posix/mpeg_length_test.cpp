@@ -51,6 +51,7 @@ TEST(MpegDurationSeconds, IsZeroForWhatIsNotMpegAudio) {
       dir.Write("only tags.mp3", Mp3Bytes({.seconds = 1, .id3v2_bytes = 200}).substr(0, 200)),
       dir / "missing.mp3",
       dir.Path().string(),
+      dir.Fifo("pipe.mp3"),
   };
   for (const std::string& path : paths)
     EXPECT_EQ(posix::MpegDurationSeconds(path), 0) << path;

@@ -29,7 +29,8 @@ std::string Wave(int channels, int bits, std::size_t data_bytes, int format = 1)
 }
 
 // Each file is played or skipped; a call while another sound plays replaces it, and the
-// object stops its thread when it goes. Faults here show as a crash or a sanitizer report.
+// object stops its thread when it goes. Faults here show as a crash or a sanitizer report,
+// or as a test that never ends when the player waits on a named pipe.
 TEST(WaveSound, PlaysOrSkipsEachFileAndReplacesTheSoundStillPlaying) {
   const TempDir dir;
   const std::string files[] = {
@@ -39,6 +40,7 @@ TEST(WaveSound, PlaysOrSkipsEachFileAndReplacesTheSoundStillPlaying) {
       dir.Write("cut.wav", Wave(2, 16, 4000).substr(0, 30)),
       dir.Write("notes.wav", "not a sound at all"),
       dir / "missing.wav",
+      dir.Fifo("pipe.wav"),
   };
   posix::WaveSound sound(posix::OutputDriver::kDummy);
   for (const std::string& path : files)

@@ -127,8 +127,10 @@ TYPED_TEST(MediaEngineContract, EveryOpenIsFollowedByOpenStateChange) {
 TYPED_TEST(MediaEngineContract, AFileThatCannotBeOpenedReplacesTheOldOneQuietly) {
   MediaEngine& engine = this->Engine();
   const std::string song = this->Mp3("song.mp3", 0.5);
+  // A named pipe in a song's place is refused at once, not waited on.
   for (const std::string& bad :
-       {this->dir_ / "missing.mp3", this->dir_.Write("notes.mp3", "just some text\n")}) {
+       {this->dir_ / "missing.mp3", this->dir_.Write("notes.mp3", "just some text\n"),
+        this->dir_.Fifo("pipe.mp3")}) {
     engine.Open(song);
     this->RunFor(0.1);
     engine.Open(bad);

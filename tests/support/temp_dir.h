@@ -19,6 +19,9 @@ class TempDir {
 
   // Writes a file (directories made as needed) and returns its path.
   std::string Write(const std::string& name, const std::string& bytes) const;
+  // Makes a named pipe (directories made as needed) and returns its path. Nothing here opens
+  // it: an open that blocks waits for a writer that never comes.
+  std::string Fifo(const std::string& name) const;
   static std::string Read(const std::string& path);
 
  private:
