@@ -1,6 +1,12 @@
-// Reading the ID3v1 fields of many small tagged files: this program's getters, each of
-// which reads the file's tag again (five reads per file), against TagLib reading the tag
-// once per file. The run ends with the ratios of the two; the target is at most 1.0.
+// Reading the ID3v1 fields of many small tagged files: this program's five getters on each
+// file, against TagLib reading the tag once per file. The run ends with the ratios of the
+// two; the target is at most 1.0.
+//
+// The getters keep the tag read last while the file's stamp stays the same and settled
+// (id3tag/file_stamp.h), so on a settled file the first getter reads the tag and the other
+// four take one stat each. Songs in a music directory were written long before they are
+// read, so the files are written first and left to settle before the runs. A third run
+// shows the getters on files that count as just changed, where each getter reads the file.
 #include <benchmark/benchmark.h>
 
 #include <taglib/id3v1tag.h>
@@ -8,9 +14,11 @@
 #include <taglib/tstring.h>
 #include "times_reporter.h"
 
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "id3tag/id3_tags.h"
@@ -60,9 +68,8 @@ const TaggedFiles& Files() {
   return files;
 }
 
-void Id3TagsFiveFields(benchmark::State& state) {
+void FiveFields(benchmark::State& state, jelt::id3tag::Id3Tags& tags) {
   const std::vector<std::string>& paths = Files().Paths();
-  jelt::id3tag::Id3Tags tags;
   for (auto _ : state) {
     for (const std::string& path : paths) {
       benchmark::DoNotOptimize(tags.TagArtist(path));
@@ -73,6 +80,33 @@ void Id3TagsFiveFields(benchmark::State& state) {
     }
   }
   state.SetItemsProcessed(state.iterations() * kFileCount);
+}
+
+void Id3TagsFiveFields(benchmark::State& state) {
+  jelt::id3tag::Id3Tags tags;
+  FiveFields(state, tags);
+}
+
+// The disk, with every file taken for one changed moments ago.
+class NothingSettles final : public jelt::id3tag::FileOpener {
+ public:
+  jelt::id3tag::RawFile OpenForReading(const std::string& path) const override {
+    return jelt::id3tag::RawFile::OpenForReading(path);
+  }
+  jelt::id3tag::RawFile OpenForWriting(const std::string& path) const override {
+    return jelt::id3tag::RawFile::OpenForWriting(path);
+  }
+  std::optional<jelt::id3tag::FileStamp> Stamp(const std::string& path) const override {
+    std::optional<jelt::id3tag::FileStamp> stamp = FileOpener::Stamp(path);
+    if (stamp) stamp->settled = false;
+    return stamp;
+  }
+};
+
+void Id3TagsFiveFieldsJustChanged(benchmark::State& state) {
+  const NothingSettles disk;
+  jelt::id3tag::Id3Tags tags(disk);
+  FiveFields(state, tags);
 }
 
 // TagLib at its cheapest for this: no audio properties, and the fields turned into UTF-8
@@ -95,6 +129,7 @@ void TagLibId3v1Tag(benchmark::State& state) {
 
 BENCHMARK(Id3TagsFiveFields)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(TagLibId3v1Tag)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Id3TagsFiveFieldsJustChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void PrintRatios(const jelt::bench::TimesReporter& reporter) {
   const auto ours = reporter.Times("Id3TagsFiveFields");
@@ -107,10 +142,16 @@ void PrintRatios(const jelt::bench::TimesReporter& reporter) {
               cpu_ratio, cpu_ratio <= 1.0 ? "met" : "MISSED");
   std::printf("  real: %.1f ms against %.1f ms, ratio %.3f\n", ours->real, theirs->real,
               real_ratio);
+  if (const auto changed = reporter.Times("Id3TagsFiveFieldsJustChanged")) {
+    std::printf("  files just changed, CPU: %.1f ms, ratio %.3f\n", changed->cpu,
+                changed->cpu / theirs->cpu);
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  Files();
+  std::this_thread::sleep_for(std::chrono::nanoseconds(jelt::id3tag::kSettleTime_ns));
   return jelt::bench::RunBenchmarks(argc, argv, PrintRatios);
 }

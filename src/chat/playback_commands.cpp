@@ -41,7 +41,9 @@ Flow Interpreter::PlayNext(const CommandLine&) {
   if (NoSongs()) return Flow::kEnd;
   p.List4.SetListIndex(p.List4.ListIndex() + 1);  // on the last song it stays there
   p.OpenEntry(p.List4.Text());
-  p.Label4.caption = player::StripMp3(p.List4.Text());
+  // The now-playing name follows, so that the questions about the song name this one.
+  p.Text1.text = player::StripMp3(p.List4.Text());
+  p.Label4.caption = p.Text1.text;
   context_.replies.Send(Concat({kBase, " next: <b>", std::to_string(p.List4.ListIndex() + 1),
                                 "</b> › <font color=#98ccff><u>", p.Label4.caption, "...</u>"}));
   p.CountPlay();

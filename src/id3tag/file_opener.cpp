@@ -2,6 +2,10 @@
 
 namespace jelt::id3tag {
 
+std::optional<FileStamp> FileOpener::Stamp(const std::string& path) const {
+  return StampOf(path, WallClock_ns());
+}
+
 RawFile DiskFileOpener::OpenForReading(const std::string& path) const {
   return RawFile::OpenForReading(path);
 }

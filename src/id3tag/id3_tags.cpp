@@ -48,29 +48,33 @@ bool Id3Tags::ReadTag(const std::string& path) {
   return Refill(path) != Tail::kNoFile;
 }
 
+// The stamp is taken before the file is read, so a change made while it is read gives a
+// later stamp than the one kept with what was read, and the next read goes to the file.
 Id3Tags::Tail Id3Tags::Refill(const std::string& path) {
+  const std::optional<FileStamp> stamp = files_->Stamp(path);
+  // Only a settled stamp is kept, and an equal one is settled too.
+  if (stamp && kept_ && kept_->stamp == *stamp && kept_->path == path) return kept_->tail;
+  kept_.reset();
   TagBytes bytes;
-  const Tail tail = ReadEnd(path, bytes);
+  const Tail tail = stamp ? ReadEnd(path, *stamp, bytes) : Tail::kNoFile;
   if (tail == Tail::kTagged) {
     DecodeTag(bytes, current_tag_);
   } else {
     current_tag_.Clear();
   }
+  if ((tail == Tail::kTagged || tail == Tail::kUntagged) && stamp->settled) {
+    kept_ = Kept{path, *stamp, tail};
+  }
   return tail;
 }
 
-Id3Tags::Tail Id3Tags::ReadEnd(const std::string& path, TagBytes& bytes) {
+Id3Tags::Tail Id3Tags::ReadEnd(const std::string& path, const FileStamp& stamp, TagBytes& bytes) {
   const RawFile file = files_->OpenForReading(path);
   if (!file.IsOpen()) return RawFile::IsOrdinaryFile(path) ? Tail::kUnusable : Tail::kNoFile;
-  const std::optional<std::uint64_t> expected_length =
-      path == last_path_ ? std::optional(last_length_) : std::nullopt;
-  const RawFile::End end = file.ReadEnd(bytes, expected_length);
+  const RawFile::End end = file.ReadEnd(bytes, stamp.size);
   if (end.result != RawFile::EndResult::kRead) {
-    last_path_.clear();
     return end.result == RawFile::EndResult::kNotOrdinaryFile ? Tail::kNoFile : Tail::kUnusable;
   }
-  last_path_ = path;
-  last_length_ = end.length;
   return HasTagMarker(bytes) ? Tail::kTagged : Tail::kUntagged;
 }
 
@@ -82,6 +86,7 @@ std::string Id3Tags::Field(const std::string& path, TagField field) {
 bool Id3Tags::SetField(const std::string& path, TagField field, std::string_view value) {
   const Tail tail = Refill(path);
   if (tail != Tail::kTagged && tail != Tail::kUntagged) return false;
+  kept_.reset();
   TagRecord record = current_tag_;
   record.SetField(field, WithoutTrailingSpaces(value));
   std::optional<TagPosition> position = OpenTagPosition(*files_, path);
@@ -92,6 +97,7 @@ bool Id3Tags::SetField(const std::string& path, TagField field, std::string_view
 
 bool Id3Tags::RemoveTag(const std::string& path) {
   if (Refill(path) != Tail::kTagged) return false;
+  kept_.reset();
   std::optional<TagPosition> position = OpenTagPosition(*files_, path);
   if (!position) return false;
   const TagImage zeros{};

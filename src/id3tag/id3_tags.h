@@ -6,13 +6,23 @@
 // Writes fail quietly: a setter or RemoveTag that cannot write leaves the file as it was
 // and returns false. The length of a tagged file never changes, and its genre byte is
 // neither read nor written.
+//
+// The callers read the five fields of one file one after the other, each getter reading
+// the tag again. So the tag read last is kept with the file's stamp (file_stamp.h), and a
+// read of the same path whose stamp is still the same, and settled, takes it without
+// opening the file: one stat in place of an open, a read and a close. Anything that gives
+// the file another stamp (another size, other times, another file under the name, no file)
+// makes the next read go to the file; so does every write of this object's own, whatever
+// the stamp says. The kept tag is as right as the stamp: file_stamp.h says what a stamp
+// relies on and when it could miss a change.
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "id3tag/file_opener.h"
+#include "id3tag/file_stamp.h"
 #include "id3tag/tag_image.h"
 #include "id3tag/tag_record.h"
 
@@ -72,21 +82,26 @@ class Id3Tags {
     kTagged,
   };
 
-  // Reads the file's tag into CurrentTag.
+  // The tag read last, while CurrentTag holds it.
+  struct Kept {
+    std::string path;
+    FileStamp stamp;
+    Tail tail;
+  };
+
+  // Reads the file's tag into CurrentTag, or takes the kept one.
   Tail Refill(const std::string& path);
-  // Reads the last kTagSize bytes of the file, when it has them.
-  Tail ReadEnd(const std::string& path, TagBytes& bytes);
+  // Reads the last kTagSize bytes of the file, when it has them. The stamp's size is tried
+  // first as the file's length.
+  Tail ReadEnd(const std::string& path, const FileStamp& stamp, TagBytes& bytes);
   std::string Field(const std::string& path, TagField field);
   bool SetField(const std::string& path, TagField field, std::string_view value);
 
   const FileOpener* files_;
   TagRecord current_tag_;
-  // Where the file read last ended. The callers read or set the fields of one file one
-  // after the other, and a read that checks this length costs less than asking the file
-  // for its own; a file that has changed fails the check and is measured afresh, so no
-  // result depends on it.
-  std::string last_path_;
-  std::uint64_t last_length_ = 0;
+  // Set only by a read that found a settled stamp, and dropped whenever CurrentTag is
+  // refilled from another read and before every write.
+  std::optional<Kept> kept_;
 };
 
 }  // namespace jelt::id3tag

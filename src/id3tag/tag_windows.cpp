@@ -46,12 +46,13 @@ TagEditor::TagEditor(TagWindowsContext& context) : Form("Form10"), context_(cont
 
 void TagEditor::Form_Load() {
   context_.ui.KeepOnTop(*this);
-  const std::string path = context_.song.path();
-  Text1.text = context_.tags.TagArtist(path);
-  Text3.text = context_.tags.TagTitle(path);
-  Text2.text = context_.tags.TagAlbum(path);
-  Text4.text = context_.tags.TagYear(path);
-  Text5.text = context_.tags.TagComment(path);
+  path_ = context_.song.path();
+  caption = context_.song.name();
+  Text1.text = context_.tags.TagArtist(path_);
+  Text3.text = context_.tags.TagTitle(path_);
+  Text2.text = context_.tags.TagAlbum(path_);
+  Text4.text = context_.tags.TagYear(path_);
+  Text5.text = context_.tags.TagComment(path_);
 }
 
 // Each setter rewrites the whole tag on top of the one before. The line says "tags set."
@@ -61,7 +62,7 @@ void TagEditor::Command1_Click() {
   setting_ = true;
   // The window may be closed during the wait below; it stays until this handler is done.
   const std::shared_ptr<TagEditor> keep = shared_from_this();
-  const std::string path = context_.song.path();
+  const std::string& path = path_;
   Id3Tags& tags = context_.tags;
   bool written = tags.SetTagArtist(path, Text1.text);
   written = tags.SetTagAlbum(path, Text2.text) && written;
@@ -88,8 +89,11 @@ void TagEditor::Label8_Click() {
 }
 
 std::vector<std::string> TagEditor::Lines() const {
-  return {Label1.caption + " " + Text1.text, Label2.caption + " " + Text2.text,
-          Label3.caption + " " + Text3.text, Label4.caption + " " + Text4.text,
+  return {"caption: " + caption,
+          Label1.caption + " " + Text1.text,
+          Label2.caption + " " + Text2.text,
+          Label3.caption + " " + Text3.text,
+          Label4.caption + " " + Text4.text,
           Label5.caption + " " + Text5.text};
 }
 
@@ -114,6 +118,7 @@ Window& TagWindows::Show(std::shared_ptr<Window>& window) {
 }
 
 TagViewer& TagWindows::ShowForm9() {
+  Unload(form9_);
   return Show(form9_);
 }
 TagEditor& TagWindows::ShowForm10() {

@@ -1,7 +1,10 @@
 // The tag viewer (Form9) and the tag editor (Form10): two small windows that show and
 // change the ID3v1 tag of the song selected in the play list. Each is loaded when it is
 // first shown (its load step runs then) and unloaded when it is closed, so the next showing
-// loads it afresh.
+// loads it afresh. Each stays with the song it loaded: the editor writes into that song
+// whatever is selected by the time Set Tags is pressed (the end of a song in mode "Rand"
+// moves the selection on its own), and names it in its caption. The viewer, which the room
+// is told about each time it is shown, is loaded afresh by every showing.
 #pragma once
 
 #include <functional>
@@ -75,13 +78,19 @@ class TagEditor final : public platform::Form, public std::enable_shared_from_th
   platform::TextBox Text1, Text2, Text3, Text4, Text5;
   platform::Label Command1{"Set Tags"}, Command2{"Cancel"};
   platform::Label Label6, Label7, Label8;
+  // The window's caption: the name of the song whose tag it loaded and will write ("" when
+  // no song was selected).
+  std::string caption;
 
+  // The caption first, then a line for each box.
   std::vector<std::string> Lines() const override;
 
   std::function<void()> unload;
 
  private:
   TagWindowsContext& context_;
+  // The file whose tag the window loaded.
+  std::string path_;
   // Set Tags runs once at a time: a second press during its wait is not taken.
   bool setting_ = false;
 };
@@ -93,7 +102,8 @@ class TagWindows {
   TagWindows(const TagWindows&) = delete;
   TagWindows& operator=(const TagWindows&) = delete;
 
-  // Loads the window when it is not loaded, and shows it.
+  // The viewer is loaded afresh, the one already loaded unloaded first; the editor is
+  // loaded when it is not loaded, and keeps what is typed in it. Either is then shown.
   TagViewer& ShowForm9();
   TagEditor& ShowForm10();
   // The windows while they are loaded; null otherwise.

@@ -18,8 +18,11 @@ void PlayerState::FillPlayList() {
     List4.AddItem(name);
 }
 
+// A fresh install stores no count, so an empty counter starts from 0; a text that is not a
+// number was not put there by this program and is left alone.
 void PlayerState::StepPlayedCounter() {
-  const std::optional<double> count = platform::ToDouble(Label17.caption);
+  const std::optional<double> count =
+      Label17.caption.empty() ? std::optional(0.0) : platform::ToDouble(Label17.caption);
   if (!count) return;
   char text[32];
   const auto result = std::to_chars(text, text + sizeof text, *count + 1);

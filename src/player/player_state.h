@@ -30,7 +30,7 @@ struct PlayerState {
   platform::TextBox Text4{"Text4"};
   // The song's name on the main window, after "mp3:".
   platform::Label Label4;
-  // The played counter, decimal text ("" while nothing is stored).
+  // The played counter, decimal text ("" until the first song is counted on a fresh install).
   platform::Label Label17{"Label17"};
   // OptNON "Normal", OptRes "Cont.", OptRND "Rand".
   platform::OptionGroup modes{{"Normal", "Cont.", "Rand"}, kNormal};
@@ -42,7 +42,8 @@ struct PlayerState {
   std::string EntryPath(std::string_view file_name) const;
   // Clears the play list and fills it with File1's entries, in order.
   void FillPlayList();
-  // The played counter goes up by one when it holds a number; otherwise it stays.
+  // The played counter goes up by one when it holds a number, and becomes "1" when it is
+  // empty; any other text stays.
   void StepPlayedCounter();
 };
 

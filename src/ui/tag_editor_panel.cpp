@@ -83,7 +83,10 @@ std::vector<StyledText> TagEditorPanel::Render(int columns, bool focused) const 
   const int box_columns = BoxColumns(*editor, columns);
   const auto captions = Captions(*editor);
   const auto boxes = Boxes(*editor);
-  std::vector<StyledText> lines{PanelTitle(kTitle, "", columns, focused)};
+  // The window's caption names the song it writes into; the rule keeps a column at least.
+  const int note_columns = std::max(columns - DisplayWidth(kTitle) - 7, 0);
+  const std::string note = CutToColumns(ShownText(editor->caption), note_columns);
+  std::vector<StyledText> lines{PanelTitle(kTitle, note, columns, focused)};
   for (int row = 0; row < kBoxCount; ++row) {
     const bool chosen = focused && stop_ == row;
     const platform::TextBox& box = *boxes[static_cast<std::size_t>(row)];

@@ -1,5 +1,6 @@
-// The tag editor (Form10) as a panel while it is loaded and shown: its five rows with their
-// text boxes, and the buttons "Set Tags" and "Cancel". With the focus, Up, Down and Tab go
+// The tag editor (Form10) as a panel while it is loaded and shown: its caption (the song it
+// edits) in its title, its five rows with their text boxes, and the buttons "Set Tags" and
+// "Cancel". With the focus, Up, Down and Tab go
 // from box to box and on to the buttons; what is typed goes into the focused box, with the
 // prompt's line editing; Enter goes on to the next box, or presses the focused button.
 #pragma once

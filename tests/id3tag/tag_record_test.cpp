@@ -1,5 +1,6 @@
 #include "id3tag/tag_record.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -203,6 +204,132 @@ TEST(ReadTag, FollowsAFileThatChangesBetweenReads) {
     std::filesystem::remove(dir / "song.mp3");
     EXPECT_EQ(tags.TagTitle(MakePath(dir, step.kind, step.bytes)), step.title) << step.bytes.size();
   }
+}
+
+// ----- Reading a file again -------------------------------------------------------------
+
+// The disk, counting the files opened for reading, with a clock that runs `ahead_ns` ahead
+// of the wall clock when it judges stamps: an hour ahead, a file just written counts as
+// long settled.
+class CountingOpener final : public FileOpener {
+ public:
+  explicit CountingOpener(std::int64_t ahead_ns) : ahead_ns_(ahead_ns) {}
+
+  RawFile OpenForReading(const std::string& path) const override {
+    ++reads;
+    return RawFile::OpenForReading(path);
+  }
+  RawFile OpenForWriting(const std::string& path) const override {
+    return RawFile::OpenForWriting(path);
+  }
+  std::optional<FileStamp> Stamp(const std::string& path) const override {
+    return StampOf(path, WallClock_ns() + ahead_ns_);
+  }
+
+  mutable int reads = 0;
+
+ private:
+  const std::int64_t ahead_ns_;
+};
+
+constexpr std::int64_t kHour_ns = 3'600'000'000'000;
+
+timespec ModifiedOf(const std::string& path) {
+  struct stat status {};
+  ::stat(path.c_str(), &status);
+  return status.st_mtim;
+}
+
+void SetModified(const std::string& path, timespec time) {
+  const timespec times[2] = {time, time};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+// Each case changes a file whose tag was read and kept, and the next read must find the
+// change. The size stays in most of them, and the time too where another file takes the
+// name.
+TEST(ReadTagAgain, AChangedFileIsReadAfresh) {
+  const std::string kOther = Audio(200) + Tag("Other", "", "", "", "");
+  struct Case {
+    std::string name;
+    std::function<void(const test::TempDir&, const std::string&)> change;
+    std::string title;
+  };
+  const Case cases[] = {
+      {"AnotherSize",
+       [](const test::TempDir& dir, const std::string&) {
+         dir.Write("song.mp3", Audio(201) + Tag("Longer", "", "", "", ""));
+       },
+       "Longer"},
+      {"SameSizeAnotherTime",
+       [&](const test::TempDir& dir, const std::string& path) {
+         timespec day_before = ModifiedOf(path);
+         day_before.tv_sec -= 86'400;
+         dir.Write("song.mp3", kOther);
+         SetModified(path, day_before);
+       },
+       "Other"},
+      {"ReplacedBySameSizeSameTime",
+       [&](const test::TempDir& dir, const std::string& path) {
+         const std::string other = dir.Write("other.mp3", kOther);
+         SetModified(other, ModifiedOf(path));
+         std::filesystem::rename(other, path);
+       },
+       "Other"},
+      {"Removed",
+       [](const test::TempDir&, const std::string& path) { std::filesystem::remove(path); }, ""},
+  };
+  for (const Case& c : cases) {
+    const test::TempDir dir;
+    const CountingOpener disk(kHour_ns);
+    Id3Tags tags(disk);
+    const std::string path = dir.Write("song.mp3", kTagged);
+    ASSERT_EQ(tags.TagTitle(path), "Song");
+    ASSERT_EQ(tags.TagArtist(path), "Band");
+    // Two reads, one open: the tag is kept, so what follows tests the keeping.
+    ASSERT_EQ(disk.reads, 1) << c.name;
+    c.change(dir, path);
+    EXPECT_EQ(tags.TagTitle(path), c.title) << c.name;
+    EXPECT_EQ(tags.CurrentTag().Title(), Padded(c.title, 30)) << c.name;
+  }
+}
+
+// On a file system whose clock stood still, a write would leave the stamp as it was; what
+// this object wrote itself is read back all the same.
+TEST(ReadTagAgain, OwnWritesAreReadBackWhateverTheStamp) {
+  class StillClock final : public FileOpener {
+   public:
+    RawFile OpenForReading(const std::string& path) const override {
+      return RawFile::OpenForReading(path);
+    }
+    RawFile OpenForWriting(const std::string& path) const override {
+      return RawFile::OpenForWriting(path);
+    }
+    std::optional<FileStamp> Stamp(const std::string&) const override {
+      return FileStamp{.size = kTagged.size(), .settled = true};
+    }
+  };
+  const test::TempDir dir;
+  const std::string path = dir.Write("song.mp3", kTagged);
+  const StillClock disk;
+  Id3Tags tags(disk);
+  ASSERT_EQ(tags.TagTitle(path), "Song");
+  ASSERT_TRUE(tags.SetTagTitle(path, "Mine"));
+  EXPECT_EQ(tags.TagTitle(path), "Mine");
+  ASSERT_TRUE(tags.RemoveTag(path));
+  EXPECT_EQ(tags.TagTitle(path), "");
+}
+
+// A file changed moments ago could change again within the grain of its times and keep
+// them, so its tag is read every time until it has settled.
+TEST(ReadTagAgain, AFileChangedMomentsAgoIsReadEveryTime) {
+  const test::TempDir dir;
+  const std::string path = dir.Write("song.mp3", kTagged);
+  const CountingOpener disk(0);
+  Id3Tags tags(disk);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(tags.TagTitle(path), "Song");
+  EXPECT_EQ(disk.reads, 3);
 }
 
 // ----- Writing ---------------------------------------------------------------------------

@@ -44,11 +44,13 @@ TEST(PlayerRulesTest, NamesWithoutTheirExtension) {
   }
 }
 
-TEST(PlayerRulesTest, ThePlayedCounterStepsOnlyANumber) {
+// An empty counter (nothing stored yet) counts from 0; a text that is not a number stays.
+TEST(PlayerRulesTest, ThePlayedCounterStepsANumberOrNothing) {
   const struct {
     const char* before;
     const char* after;
-  } cases[] = {{"7", "8"}, {"41", "42"}, {"", ""}, {"lots", "lots"}, {" 2 ", "3"}, {"1.5", "2.5"}};
+  } cases[] = {{"7", "8"}, {"41", "42"}, {"", "1"},     {"lots", "lots"},
+               {" ", " "}, {" 2 ", "3"}, {"1.5", "2.5"}};
   for (const auto& c : cases) {
     PlayerState state;
     state.Label17.caption = c.before;

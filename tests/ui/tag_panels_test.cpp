@@ -10,8 +10,10 @@
 namespace jelt::ui {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -75,10 +77,11 @@ TEST_F(TagPanelsTest, TheEditorShowsItsBoxesAndButtonsWithTheCursorInTheFocusedB
   TagEditorPanel panel(program_.Session());
   Say("etags");
   ASSERT_TRUE(panel.Visible());
-  EXPECT_THAT(Plain(panel.Render(kColumns, true)),
-              ElementsAre(StartsWith("─ tag editor ───"), " ▶ artist:  Ann",
-                          "   album:", "   title:   Tune", "   year:    1999", "   comment:",
-                          "   [ Set Tags ]  [ Cancel ]", HasSubstr("Enter: next box")));
+  EXPECT_THAT(
+      Plain(panel.Render(kColumns, true)),
+      ElementsAre(AllOf(StartsWith("─ tag editor ───"), EndsWith("─ A_Song ─")), " ▶ artist:  Ann",
+                  "   album:", "   title:   Tune", "   year:    1999",
+                  "   comment:", "   [ Set Tags ]  [ Cancel ]", HasSubstr("Enter: next box")));
   // After the caption column, at the end of "Ann".
   EXPECT_EQ(panel.Cursor(kColumns), (PanelPlace{1, 15}));
   Type(panel, std::string(kDown) + std::string(kDown) + "\x01");  // title, Ctrl-A
