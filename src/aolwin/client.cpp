@@ -13,7 +13,6 @@ namespace {
 using namespace platform;
 
 constexpr std::string_view kWelcomePrefix = "Welcome, ";
-constexpr double kMenuPoll_s = 0.01;
 
 std::string Narrow(std::string_view utf8) {
   return Utf8ToCp1252(utf8);
@@ -119,8 +118,7 @@ void Client::SendChatLine(std::string_view line) {
   };
   std::string draft = ReadControlBytes(input);
   type_line();
-  const double deadline = loop_.Now() + kSendLineWait_s;
-  for (;;) {
+  WaitFor(loop_, kLineTaken, [&] {
     loop_.DoEvents();
     // Whatever else the box holds now, the member typed it while the client was slow: it is
     // his newest draft, and Enter would send it in place of the program's line.
@@ -130,9 +128,8 @@ void Client::SendChatLine(std::string_view line) {
       type_line();
     }
     windows_.SendMessageA(input, WM_CHAR, VK_RETURN, 0);
-    if (ReadControlBytes(input).empty() || loop_.Now() >= deadline) break;
-    WaitSeconds(kEnterRetryPause_s);
-  }
+    return ReadControlBytes(input).empty();  // the client has taken the line
+  });
   windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(draft.c_str()));
 }
 
@@ -198,14 +195,11 @@ bool Client::ChooseToolbarMenuItem(int steps_down) {
   windows_.SetCursorPos(screen.width_twips, screen.height_twips);
   windows_.PostMessageA(icon3, WM_LBUTTONDOWN, 0, 0);
   windows_.PostMessageA(icon3, WM_LBUTTONUP, 0, 0);
-  // The program's own events wait meanwhile; the client goes on and opens its menu.
-  const double deadline = loop_.Now() + kMenuWait_s;
-  Hwnd menu = windows_.FindWindowA("#32768", nullptr);
-  while (!(menu != 0 && windows_.IsWindowVisible(menu)) && loop_.Now() < deadline) {
-    loop_.SleepUntil(loop_.Now() + kMenuPoll_s);
-    menu = windows_.FindWindowA("#32768", nullptr);
-  }
-  const bool shown = menu != 0 && windows_.IsWindowVisible(menu);
+  const Hwnd menu = WaitForValue<Hwnd>(loop_, kMenuUp, [&]() -> Hwnd {
+    const Hwnd found = windows_.FindWindowA("#32768", nullptr);
+    return found != 0 && windows_.IsWindowVisible(found) ? found : 0;
+  });
+  const bool shown = menu != 0;
   if (shown) {
     for (int i = 0; i < steps_down; ++i) {
       windows_.PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);

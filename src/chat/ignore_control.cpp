@@ -6,7 +6,6 @@ namespace jelt::chat {
 
 namespace {
 
-constexpr double kPoll_s = 0.05;
 constexpr int kNotFound = 1;
 
 }  // namespace
@@ -55,19 +54,18 @@ bool IgnoreControl::SetIgnored(const std::string& screen_name, bool ignored) {
 }
 
 platform::Hwnd IgnoreControl::WaitForMemberWindow(const std::string& normalized_name) {
-  const double deadline = client_.Loop().Now() + kMemberWindowWait_s;
-  for (;;) {
-    const platform::Hwnd mdi = client_.FindMdiClient();
-    for (platform::Hwnd child = client_.FindChild(mdi, "AOL Child"); child != 0;
-         child = client_.FindNextChild(mdi, child, "AOL Child")) {
-      if (client_.FindChild(child, "_AOL_Checkbox") != 0 &&
-          aolwin::NormalizeScreenName(client_.ReadWindowCaption(child)) == normalized_name) {
-        return child;
-      }
-    }
-    if (client_.Loop().Now() >= deadline) return 0;
-    client_.WaitSeconds(kPoll_s);
-  }
+  return platform::WaitForValue<platform::Hwnd>(
+      client_.Loop(), kMemberWindowUp, [&]() -> platform::Hwnd {
+        const platform::Hwnd mdi = client_.FindMdiClient();
+        for (platform::Hwnd child = client_.FindChild(mdi, "AOL Child"); child != 0;
+             child = client_.FindNextChild(mdi, child, "AOL Child")) {
+          if (client_.FindChild(child, "_AOL_Checkbox") != 0 &&
+              aolwin::NormalizeScreenName(client_.ReadWindowCaption(child)) == normalized_name) {
+            return child;
+          }
+        }
+        return 0;
+      });
 }
 
 }  // namespace jelt::chat

@@ -10,13 +10,15 @@
 #include <string>
 
 #include "aolwin/client.h"
+#include "platform/bounded_wait.h"
 
 namespace jelt::chat {
 
 class IgnoreControl {
  public:
-  // How long the client may take to open the member window.
-  static constexpr double kMemberWindowWait_s = 5.0;
+  // How long the client may take to open the member window, and how often the program
+  // looks for it.
+  static constexpr platform::WaitBound kMemberWindowUp{5.0, 0.05};
 
   explicit IgnoreControl(aolwin::Client& client) : client_(client) {}
 

@@ -120,8 +120,8 @@ TEST_F(ClientTest, AClientThatNeverTakesTheLineIsGivenUpOnAndTheDraftRestored) {
   client_.SendChatLine("refused");
   EXPECT_TRUE(room_.empty());
   EXPECT_EQ(world_.client.InputText(), "mine");
-  EXPECT_GE(world_.loop.Now() - before, Client::kSendLineWait_s);
-  EXPECT_LT(world_.loop.Now() - before, Client::kSendLineWait_s + 0.1);
+  EXPECT_GE(world_.loop.Now() - before, Client::kLineTaken.limit_s);
+  EXPECT_LT(world_.loop.Now() - before, Client::kLineTaken.limit_s + 0.1);
 }
 
 TEST_F(ClientTest, AClientThatRefusesLinesForAWhileStillGetsTheLine) {
@@ -171,7 +171,7 @@ TEST_F(ClientTest, AMenuThatNeverComesIsGivenUpOnInTime) {
   world_.client.Close();
   const double before = world_.loop.Now();
   EXPECT_FALSE(client_.ChooseToolbarMenuItem(2));
-  EXPECT_NEAR(world_.loop.Now() - before, Client::kMenuWait_s, 0.02);
+  EXPECT_NEAR(world_.loop.Now() - before, Client::kMenuUp.limit_s, 0.02);
 }
 
 TEST_F(ClientTest, AMessageBoxIsAnsweredWithTheSpaceBarOnItsOkButton) {
