@@ -122,7 +122,7 @@ TEST(ScenarioRunner, PrintsControlCharactersAsEscapes) {
                                          "\n"
                                          "start\n"
                                          "wait 3\n"
-                                         "say Mallory: hi\rJoeBloggs:\tend\x1b[2J\n"
+                                         "say Mallory: hi\rJoeBloggs:\thello\x1b[2J\n"
                                          "say JoeBloggs: next\n"
                                          "wait 1\n");
   ASSERT_TRUE(outcome.ran) << outcome.errors;
@@ -130,7 +130,7 @@ TEST(ScenarioRunner, PrintsControlCharactersAsEscapes) {
   const auto has = [&lines](const std::string& line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   };
-  EXPECT_TRUE(has("Mallory:\thi\\rJoeBloggs:\tend\\x1B[2J")) << outcome.output;
+  EXPECT_TRUE(has("Mallory:\thi\\rJoeBloggs:\thello\\x1B[2J")) << outcome.output;
   EXPECT_TRUE(has("[open] music/one\\ntwo\\\\.mp3")) << outcome.output;
   for (const std::string& line : lines) {
     EXPECT_EQ(line.find_first_of(std::string("\r\0\x1b", 3)), std::string::npos) << line;
