@@ -1,11 +1,16 @@
 # The two set-up commands. Both install what the build needs (only what is missing),
 # configure and build; `run` then starts jelt (with sample music when no music directory
-# is stored yet), `test` runs the whole suite twice:
-# once plain and once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# is stored yet), `test` runs the whole suite twice: once built with g++, plain, and once
+# built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, so that both
+# compilers build the code on every run.
+#
+# `fuzz` builds the fuzz targets with clang for libFuzzer (in build-fuzz) and runs each for
+# FUZZ_SECONDS seconds (`make fuzz FUZZ_SECONDS=600` for longer), see tools/fuzz.sh.
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
+FUZZ_SECONDS ?= 60
 
-.PHONY: run test
+.PHONY: run test fuzz
 
 run:
 	@tools/install-deps.sh
@@ -19,6 +24,12 @@ test:
 	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build build -j$(JOBS)
 	ctest --test-dir build --output-on-failure -j$(JOBS)
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DJELT_SANITIZE=ON
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DJELT_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-asan -j$(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j$(JOBS)
+
+fuzz:
+	@tools/install-deps.sh
+	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJELT_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+	cmake --build build-fuzz -j$(JOBS) --target fuzz_targets
+	tools/fuzz.sh build-fuzz $(FUZZ_SECONDS)

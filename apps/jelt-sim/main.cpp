@@ -2,29 +2,24 @@
 // room and the desktop saw. The same script and options give the same output.
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
 
 #include "scenario.h"
+#include "script_numbers.h"
+#include "ui/visible_text.h"
 
 namespace {
 
-using jelt::platform::LocalTime;
-
-int Usage() {
+int Usage(const std::string& problem = "") {
+  if (!problem.empty()) std::cerr << "jelt-sim: " << problem << '\n';
   std::cerr << "usage: jelt-sim [--home DIR] [--member NAME] [--seed N]\n"
                "                [--clock \"YYYY-MM-DD HH:MM:SS\"] [--uptime SECONDS] SCRIPT\n"
-               "SCRIPT is a file, or - for standard input.\n";
+               "SCRIPT is a file, or - for standard input. N is a whole number, SECONDS from\n"
+               "0 to 1e11.\n";
   return 2;
-}
-
-bool ParseClock(const std::string& text, LocalTime& t) {
-  return std::sscanf(text.c_str(), "%d-%d-%d %d:%d:%d", &t.year, &t.month, &t.day, &t.hour,
-                     &t.minute, &t.second) == 6;
 }
 
 // A directory made for the run and removed afterwards, when no --home was given.
@@ -57,11 +52,17 @@ int main(int argc, char** argv) {
     } else if (arg == "--member" && has_value) {
       options.member = argv[++i];
     } else if (arg == "--seed" && has_value) {
-      options.seed = std::strtoull(argv[++i], nullptr, 10);
+      const auto seed = jelt::scenario::ParseWhole<std::uint64_t>(argv[++i], 0);
+      if (!seed) return Usage("--seed takes a whole number");
+      options.seed = *seed;
     } else if (arg == "--clock" && has_value) {
-      if (!ParseClock(argv[++i], options.start)) return Usage();
+      const auto start = jelt::scenario::ParseClock(argv[++i]);
+      if (!start) return Usage("--clock takes a date and time");
+      options.start = *start;
     } else if (arg == "--uptime" && has_value) {
-      options.uptime_s = std::strtod(argv[++i], nullptr);
+      const auto uptime_s = jelt::scenario::ParseSeconds(argv[++i]);
+      if (!uptime_s) return Usage("--uptime takes a number of seconds");
+      options.uptime_s = *uptime_s;
     } else if (script_path.empty() && (arg == "-" || arg[0] != '-')) {
       script_path = arg;
     } else {
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
   if (script_path != "-") {
     file.open(script_path);
     if (!file) {
-      std::cerr << "jelt-sim: cannot read " << script_path << '\n';
+      std::cerr << "jelt-sim: cannot read " << jelt::ui::VisibleText(script_path) << '\n';
       return 2;
     }
   }
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
     options.home.pop_back();
   // Relative paths in the script and in the program's commands are under the home.
   if (::chdir(options.home.c_str()) != 0) {
-    std::cerr << "jelt-sim: cannot use " << options.home << '\n';
+    std::cerr << "jelt-sim: cannot use " << jelt::ui::VisibleText(options.home) << '\n';
     return 2;
   }
 

@@ -1,15 +1,17 @@
 #include "scenario.h"
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "app/settings.h"
 #include "id3tag/id3_tags.h"
 #include "platform/ini_file.h"
+#include "script_numbers.h"
 #include "sim/mp3_writer.h"
+#include "ui/visible_text.h"
 
 namespace jelt::scenario {
 
@@ -22,10 +24,13 @@ std::string Trim(std::string_view text) {
   return std::string(text.substr(first, last - first + 1));
 }
 
-bool ParseNumber(const std::string& text, double& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && stop == end;
+// The words of a line, between spaces and tabs.
+std::vector<std::string> Words(const std::string& text) {
+  std::vector<std::string> words;
+  std::istringstream stream(text);
+  for (std::string word; stream >> word;)
+    words.push_back(word);
+  return words;
 }
 
 std::vector<std::string> SplitList(const std::string& text) {
@@ -42,11 +47,16 @@ std::vector<std::string> SplitList(const std::string& text) {
 
 Scenario::Scenario(const sim::WorldOptions& options, std::ostream& out)
     : out_(out), world_(options), session_(world_, ui_) {
-  world_.client.on_transcript_line = [this](const std::string& line) { Print(line); };
+  world_.client.on_transcript_line = [this](const std::string& line) {
+    Print(ui::VisibleText(line));
+  };
+  // The view's events come with their texts made visible already.
   ui_.on_event = [this](const std::string& event) { Print(ShownEvent(event)); };
-  session_.on_event = [this](const std::string& event) { Print(event); };
+  session_.on_event = [this](const std::string& event) { Print(ui::VisibleText(event)); };
   world_.sound.on_play = [this](const std::string& path) { Print("[sound] " + ShownPath(path)); };
-  world_.on_media_record = [this](const std::string& event) { Print(ShownEvent(event)); };
+  world_.on_media_record = [this](const std::string& event) {
+    Print(ShownEvent(ui::VisibleText(event)));
+  };
   session_.Ports().on_file_wiped = [this](const std::string& path) {
     Print("[wipe] " + ShownPath(path));
   };
@@ -58,11 +68,11 @@ void Scenario::PrintTag(const std::string& path) {
   id3tag::Id3Tags tags;
   std::string event = "[tag] " + ShownPath(path);
   if (!tags.ReadTag(path)) event += "\n\tno file";
-  event += "\n\ttitle: " + tags.TagTitle(path);
-  event += "\n\tartist: " + tags.TagArtist(path);
-  event += "\n\talbum: " + tags.TagAlbum(path);
-  event += "\n\tyear: " + tags.TagYear(path);
-  event += "\n\tcomment: " + tags.TagComment(path);
+  event += "\n\ttitle: " + ui::VisibleText(tags.TagTitle(path));
+  event += "\n\tartist: " + ui::VisibleText(tags.TagArtist(path));
+  event += "\n\talbum: " + ui::VisibleText(tags.TagAlbum(path));
+  event += "\n\tyear: " + ui::VisibleText(tags.TagYear(path));
+  event += "\n\tcomment: " + ui::VisibleText(tags.TagComment(path));
   Print(event);
 }
 
@@ -87,7 +97,9 @@ std::vector<std::pair<std::string, std::string>> Scenario::TagFields(const std::
 }
 
 // Paths in an event ("[open] PATH", or a window's lines after tabs) are shown relative to
-// the program directory, so that a run's output does not depend on where it ran.
+// the program directory, so that a run's output does not depend on where it ran. The
+// event's texts are visible already, so that a line break inside one of them cannot pass
+// for the break before a window's line.
 std::string Scenario::ShownEvent(const std::string& event) const {
   std::string shown;
   std::size_t start = 0;
@@ -96,9 +108,9 @@ std::string Scenario::ShownEvent(const std::string& event) const {
     const std::size_t space = part.find(' ');
     if (start == 0 && space != std::string::npos && space + 1 < part.size() &&
         part[space + 1] == '/') {
-      shown += part.substr(0, space + 1) + ShownPath(part.substr(space + 1));
+      shown += part.substr(0, space + 1) + Relative(part.substr(space + 1));
     } else {
-      shown += start == 0 ? part : "\n\t" + ShownPath(part);
+      shown += start == 0 ? part : "\n\t" + Relative(part);
     }
     if (end == std::string::npos) break;
     start = end + 2;
@@ -119,16 +131,18 @@ bool Scenario::Click(const std::string& target) {
       {"Form9.Label13", &Viewer::Label13_Click},
       {"Form9.Label14", &Viewer::Label14_Click},
       {"Form9.Label15", &Viewer::Label15_Click}};
-  for (const auto& [name, handler] : kEditor) {
-    if (target != name) continue;
-    RunInProgram([&](app::Form1& form) {
+  for (const auto& control : kEditor) {
+    if (target != control.first) continue;
+    const auto handler = control.second;
+    RunInProgram([handler](app::Form1& form) {
       if (Editor* editor = form.tag_windows.Form10()) (editor->*handler)();
     });
     return true;
   }
-  for (const auto& [name, handler] : kViewer) {
-    if (target != name) continue;
-    RunInProgram([&](app::Form1& form) {
+  for (const auto& control : kViewer) {
+    if (target != control.first) continue;
+    const auto handler = control.second;
+    RunInProgram([handler](app::Form1& form) {
       if (Viewer* viewer = form.tag_windows.Form9()) (viewer->*handler)();
     });
     return true;
@@ -147,9 +161,16 @@ void Scenario::Print(const std::string& line) {
 }
 
 std::string Scenario::ShownPath(const std::string& path) const {
-  const std::string& home = world_.Options().home;
-  if (path == home) return ".";
-  return path.rfind(home + "/", 0) == 0 ? path.substr(home.size() + 1) : path;
+  return Relative(ui::VisibleText(path));
+}
+
+// Made visible, a path inside the program directory still begins with the directory, made
+// visible in the same way.
+std::string Scenario::Relative(const std::string& visible_path) const {
+  const std::string home = ui::VisibleText(world_.Options().home);
+  if (visible_path == home) return ".";
+  return visible_path.rfind(home + "/", 0) == 0 ? visible_path.substr(home.size() + 1)
+                                                : visible_path;
 }
 
 bool Scenario::Run(std::istream& script, std::ostream& errors) {
@@ -165,46 +186,60 @@ bool Scenario::Run(std::istream& script, std::ostream& errors) {
     const std::string rest =
         space == std::string::npos ? "" : line.substr(line.find(verb) + verb.size() + 1);
     std::string error;
-    if (!Step(verb, rest, error)) {
-      errors << "line " << number << ": " << error << '\n';
+    if (!Step(verb, rest, number, error)) {
+      errors << "line " << number << ": " << ui::VisibleText(error) << '\n';
+      return false;
+    }
+    // A line that an "at" put off fails while time passes; the run stops after the line
+    // during which it failed.
+    if (later_error_) {
+      errors << "line " << later_error_->first << ": " << ui::VisibleText(later_error_->second)
+             << '\n';
       return false;
     }
   }
   return true;
 }
 
-bool Scenario::Step(const std::string& verb, const std::string& rest, std::string& error) {
+bool Scenario::Step(const std::string& verb, const std::string& rest, int number,
+                    std::string& error) {
   sim::AolClient& client = world_.client;
   const std::string words = Trim(rest);
+  const std::vector<std::string> args = Words(words);
   if (verb == "at") {
     // "at SECONDS LINE": the line happens that many seconds from now, as an event of the
     // world, so it can come while the program is inside a wait.
-    std::istringstream parts(rest);
-    double seconds = -1;
-    parts >> seconds;
-    std::string line;
-    std::getline(parts >> std::ws, line);
-    const std::size_t space = line.find(' ');
-    const std::string inner_verb = line.substr(0, space);
-    const std::string inner_rest = space == std::string::npos ? "" : line.substr(space + 1);
-    if (seconds < 0 || inner_verb.empty() || inner_verb == "at" || inner_verb == "wait" ||
+    const std::size_t from = std::min(rest.find_first_not_of(" \t"), rest.size());
+    const std::size_t to = std::min(rest.find_first_of(" \t", from), rest.size());
+    const std::optional<double> seconds =
+        ParseSeconds(std::string_view(rest).substr(from, to - from));
+    const std::string line = rest.substr(std::min(rest.find_first_not_of(" \t", to), rest.size()));
+    const std::size_t inner_space = line.find(' ');
+    const std::string inner_verb = line.substr(0, inner_space);
+    const std::string inner_rest =
+        inner_space == std::string::npos ? "" : line.substr(inner_space + 1);
+    if (!seconds || inner_verb.empty() || inner_verb == "at" || inner_verb == "wait" ||
         inner_verb == "start") {
       error = "at takes SECONDS and a line (not at, wait or start)";
       return false;
     }
-    world_.loop.ScheduleWorld(world_.loop.Now() + seconds, [this, inner_verb, inner_rest] {
-      std::string ignored;
-      Step(inner_verb, inner_rest, ignored);
+    const std::optional<double> when = Later(*seconds, error);
+    if (!when) return false;
+    world_.loop.ScheduleWorld(*when, [this, inner_verb, inner_rest, number] {
+      std::string inner_error;
+      if (!Step(inner_verb, inner_rest, number, inner_error) && !later_error_)
+        later_error_.emplace(number, inner_error);
     });
   } else if (verb == "start") {
     session_.StartProgram();
   } else if (verb == "wait") {
-    double seconds = 0;
-    if (!ParseNumber(words, seconds) || seconds < 0) {
+    const std::optional<double> seconds = args.size() == 1 ? ParseSeconds(args[0]) : std::nullopt;
+    if (!seconds) {
       error = "wait takes a number of seconds";
       return false;
     }
-    session_.Wait(seconds);
+    if (!Later(*seconds, error)) return false;
+    session_.Wait(*seconds);
   } else if (verb == "say") {
     const std::size_t colon = rest.find(": ");
     if (colon == std::string::npos) {
@@ -219,16 +254,13 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, std::strin
       client.Say(name, text);
     }
   } else if (verb == "select") {
-    std::istringstream parts(words);
-    std::string list;
-    double index = -2;
-    parts >> list >> index;
-    if (list != "List4" || index < -1) {
+    const std::optional<int> index =
+        args.size() == 2 && args[0] == "List4" ? ParseWhole<int>(args[1], -1) : std::nullopt;
+    if (!index) {
       error = "select takes List4 and an index (0-based, -1 for none)";
       return false;
     }
-    RunInProgram(
-        [&](app::Form1& form) { form.player.List4.SetListIndex(static_cast<int>(index)); });
+    RunInProgram([&](app::Form1& form) { form.player.List4.SetListIndex(*index); });
   } else if (verb == "option") {
     const int mode = words == "Normal"  ? player::kNormal
                      : words == "Cont." ? player::kContinuous
@@ -265,15 +297,21 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, std::strin
     std::getline(parts, value);
     platform::WriteIniValue(section, key, Trim(value), platform::SettingsFilePath(world_.process));
   } else if (verb == "mp3") {
-    std::istringstream parts(words);
-    std::string path, kind;
-    double seconds = -1;
-    parts >> path >> seconds >> kind;
-    if (path.empty() || seconds <= 0 || !(kind.empty() || kind == "vbr")) {
-      error = "mp3 takes PATH SECONDS [vbr]";
+    const std::optional<double> seconds = args.size() >= 2 && args.size() <= 3
+                                              ? ParseSeconds(args[1], kLongestMp3Seconds)
+                                              : std::nullopt;
+    const bool vbr = args.size() == 3 && args[2] == "vbr";
+    if (!seconds || *seconds == 0 || (args.size() == 3 && !vbr)) {
+      error = "mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most " +
+              std::to_string(static_cast<int>(kLongestMp3Seconds));
       return false;
     }
-    sim::WriteMp3(path, sim::Mp3Spec{.seconds = seconds, .vbr = kind == "vbr"});
+    try {
+      sim::WriteMp3(args[0], sim::Mp3Spec{.seconds = *seconds, .vbr = vbr});
+    } catch (const std::runtime_error&) {
+      error = "cannot write " + args[0];
+      return false;
+    }
   } else if (verb == "tag") {
     const std::size_t space = words.find(' ');
     const std::string path = words.substr(0, space);
@@ -283,11 +321,16 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, std::strin
     }
     id3tag::Id3Tags tags;
     for (const auto& [name, value] : TagFields(words.substr(space + 1))) {
-      if (name == "title=") tags.SetTagTitle(path, value);
-      if (name == "artist=") tags.SetTagArtist(path, value);
-      if (name == "album=") tags.SetTagAlbum(path, value);
-      if (name == "year=") tags.SetTagYear(path, value);
-      if (name == "comment=") tags.SetTagComment(path, value);
+      bool written = false;
+      if (name == "title=") written = tags.SetTagTitle(path, value);
+      if (name == "artist=") written = tags.SetTagArtist(path, value);
+      if (name == "album=") written = tags.SetTagAlbum(path, value);
+      if (name == "year=") written = tags.SetTagYear(path, value);
+      if (name == "comment=") written = tags.SetTagComment(path, value);
+      if (!written) {
+        error = "cannot write a tag to " + path;
+        return false;
+      }
     }
   } else if (verb == "form10") {
     std::istringstream parts(rest);
@@ -320,53 +363,55 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, std::strin
       error = verb + " takes a path";
       return false;
     }
-    std::error_code ignored;
-    const std::filesystem::path path(words);
-    if (verb == "mkdir") {
-      std::filesystem::create_directories(path, ignored);
-    } else if (verb == "rm") {
-      std::filesystem::remove_all(path, ignored);
-    } else {
-      if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-      std::ofstream(path, std::ios::binary) << "jelt";
+    if (!ChangeFiles(verb, words)) {
+      error = "cannot " + std::string(verb == "file" ? "write " : verb + " ") + words;
+      return false;
     }
   } else if (verb == "link") {
-    std::istringstream parts(words);
-    std::string target;
-    std::string link;
-    parts >> target >> link;
-    if (link.empty()) {
+    if (args.size() != 2) {
       error = "link takes TARGET and PATH";
       return false;
     }
-    std::error_code ignored;
-    const std::filesystem::path path(link);
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
-    std::filesystem::create_symlink(target, path, ignored);
-  } else if (verb == "limit") {
-    double lines = 0;
-    if (!ParseNumber(words, lines) || lines < 1) {
-      error = "limit takes a number of lines";
+    std::error_code failed;
+    const std::filesystem::path path(args[1]);
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), failed);
+    if (!failed) std::filesystem::create_symlink(args[0], path, failed);
+    if (failed) {
+      error = "cannot link " + args[1];
       return false;
     }
-    client.SetTranscriptLimit(static_cast<std::size_t>(lines));
+  } else if (verb == "limit") {
+    const std::optional<std::size_t> lines =
+        args.size() == 1 ? ParseWhole<std::size_t>(args[0], 1) : std::nullopt;
+    if (!lines) {
+      error = "limit takes a number of lines (1 or more)";
+      return false;
+    }
+    client.SetTranscriptLimit(*lines);
   } else if (verb == "fault") {
-    std::istringstream parts(words);
-    std::string kind;
-    double value = 0;
-    parts >> kind;
-    if (kind == "slow" && (parts >> value)) {
-      client.IgnoreEnterPresses(static_cast<int>(value));
-    } else if (kind == "refuse") {
-      client.RefuseLines(true);
-    } else if (kind == "accept") {
-      client.RefuseLines(false);
-    } else if (kind == "close") {
-      if (parts >> value) {
-        client.CloseAt(world_.loop.Now() + value);
-      } else {
-        client.Close();
+    const std::string kind = args.empty() ? "" : args[0];
+    if (kind == "slow" && args.size() == 2) {
+      const std::optional<int> presses = ParseWhole<int>(args[1], 0);
+      if (!presses) {
+        error = "fault slow takes a number of Enter presses";
+        return false;
       }
+      client.IgnoreEnterPresses(*presses);
+    } else if (kind == "refuse" && args.size() == 1) {
+      client.RefuseLines(true);
+    } else if (kind == "accept" && args.size() == 1) {
+      client.RefuseLines(false);
+    } else if (kind == "close" && args.size() == 1) {
+      client.Close();
+    } else if (kind == "close" && args.size() == 2) {
+      const std::optional<double> seconds = ParseSeconds(args[1]);
+      if (!seconds) {
+        error = "fault close takes a number of seconds";
+        return false;
+      }
+      const std::optional<double> when = Later(*seconds, error);
+      if (!when) return false;
+      client.CloseAt(*when);
     } else {
       error = "fault takes slow K, refuse, accept or close [SECONDS]";
       return false;
@@ -376,6 +421,35 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, std::strin
     return false;
   }
   return true;
+}
+
+std::optional<double> Scenario::Later(double seconds, std::string& error) const {
+  const double when = world_.loop.Now() + seconds;
+  if (when > kLongestSeconds) {
+    error = "the clock would pass " + std::to_string(static_cast<long long>(kLongestSeconds)) +
+            " seconds";
+    return std::nullopt;
+  }
+  return when;
+}
+
+// "file", "mkdir" and "rm": false when the file system refused.
+bool Scenario::ChangeFiles(const std::string& verb, const std::string& words) {
+  std::error_code error;
+  const std::filesystem::path path(words);
+  if (verb == "mkdir") {
+    std::filesystem::create_directories(path, error);
+    return !error;
+  }
+  if (verb == "rm") {
+    std::filesystem::remove_all(path, error);
+    return !error;
+  }
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+  std::ofstream file(path, std::ios::binary);
+  file << "jelt";
+  file.flush();
+  return !error && file.good();
 }
 
 }  // namespace jelt::scenario

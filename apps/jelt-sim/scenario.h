@@ -3,8 +3,10 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "sim/world.h"
 #include "ui/headless_ui.h"
@@ -17,16 +19,24 @@ class Scenario {
   Scenario(const sim::WorldOptions& options, std::ostream& out);
 
   // Runs every line; returns false (with a message on `errors`) at the first line that is
-  // not understood.
+  // not understood or cannot be carried out.
   bool Run(std::istream& script, std::ostream& errors);
 
  private:
-  bool Step(const std::string& verb, const std::string& rest, std::string& error);
+  // One line of the script, the `number`th.
+  bool Step(const std::string& verb, const std::string& rest, int number, std::string& error);
+  // The moment that many seconds from now; nullopt, with the error, past the longest run.
+  std::optional<double> Later(double seconds, std::string& error) const;
+  // "file", "mkdir" and "rm" on a path.
+  static bool ChangeFiles(const std::string& verb, const std::string& path);
+  // Prints a line of output; what it holds is visible text (ui/visible_text.h).
   void Print(const std::string& line);
-  // A path as the output shows it: relative to the program directory when inside it.
+  // A path as the output shows it: made visible, and relative to the program directory
+  // when inside it.
   std::string ShownPath(const std::string& path) const;
+  std::string Relative(const std::string& visible_path) const;
 
-  // An engine's event with the path it names shown as ShownPath does.
+  // An event of visible text, with the paths it names shown as ShownPath does.
   std::string ShownEvent(const std::string& event) const;
   void PrintTag(const std::string& path);
   static std::vector<std::pair<std::string, std::string>> TagFields(const std::string& text);
@@ -40,6 +50,8 @@ class Scenario {
   sim::World world_;
   ui::HeadlessUi ui_{&world_.loop};
   ui::Session session_;
+  // The first line put off by "at" that failed, and why.
+  std::optional<std::pair<int, std::string>> later_error_;
 };
 
 }  // namespace jelt::scenario

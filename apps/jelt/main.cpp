@@ -49,11 +49,24 @@ TerminalApp::Ending RunJelt() {
   jelt::posix::LinuxSystemInfo system;
   jelt::posix::WaveSound sound;
   const TerminalApp::Ending ending = [&] {
-    const auto make_media_engine = [&world] {
-      return std::make_unique<jelt::posix::RealMediaEngine>(world.loop);
+    // Which output plays is said once, and again only when it changes: each copy of the
+    // program makes an engine of its own.
+    TerminalApp* shown_in = nullptr;
+    std::string said;
+    const auto say_output = [&shown_in, &said](const std::string& notice) {
+      if (shown_in == nullptr || notice == said) return;
+      said = notice;
+      shown_in->View().ShowNotice(notice);
+    };
+    const auto make_media_engine = [&world, say_output] {
+      auto engine = std::make_unique<jelt::posix::RealMediaEngine>(world.loop);
+      engine->on_output_notice = say_output;
+      say_output(engine->OutputNotice());
+      return engine;
     };
     TerminalApp app(world, {profile, system, sound, make_media_engine}, {"Bob", "Ann Marie"},
                     STDIN_FILENO, STDOUT_FILENO);
+    shown_in = &app;
     return app.Run();
   }();
   // The client closes its windows while it is still whole, before the world takes the

@@ -3,7 +3,8 @@
 #include <out123.h>
 
 #include <filesystem>
-#include <iostream>
+
+#include "posix/quiet_stderr.h"
 
 namespace jelt::posix {
 
@@ -26,13 +27,24 @@ bool HasAlsaPlaybackDevice() {
   return false;
 }
 
+// What plays, in the words the program says it with.
+std::string Playing(const std::string& driver) {
+  if (driver == "pulse") return "Sound plays through the sound server (PulseAudio).";
+  if (driver == "alsa") return "Sound plays through the sound card (ALSA).";
+  return "Songs play without sound (the silent output was asked for).";
+}
+
 }  // namespace
 
-AudioOutput::AudioOutput(OutputDriver driver, bool say_fallback) : fallback_said_(!say_fallback) {
+AudioOutput::AudioOutput(OutputDriver driver) {
   if (driver == OutputDriver::kDummy) {
     OpenDriver("dummy");
-  } else if (!OpenDefault()) {
-    FallBackToDummy("no sound device could be opened");
+    notice_ = handle_ != nullptr ? Playing("dummy")
+                                 : "Songs play without sound: not even the silent output opened.";
+  } else if (OpenDefault()) {
+    notice_ = Playing(driver_name_);
+  } else {
+    FallBackToDummy("No sound device could be opened");
   }
 }
 
@@ -46,6 +58,8 @@ bool AudioOutput::OpenDriver(const char* name) {
   if (handle_ == nullptr) return false;
   out123_param2(handle_, OUT123_FLAGS, OUT123_QUIET, 0, nullptr);
   out123_param2(handle_, OUT123_DEVICEBUFFER, 0, kDeviceBufferSeconds, nullptr);
+  // Quiet as it is told to be, libout123 still prints why a module did not load.
+  const QuietStderr quiet;
   if (out123_open(handle_, name, nullptr) != OUT123_OK) {
     Close();
     return false;
@@ -59,8 +73,7 @@ bool AudioOutput::OpenDriver(const char* name) {
 bool AudioOutput::OpenDefault() {
   for (const char* name : {"pulse", "alsa"}) {
     if (std::string(name) == "alsa" && !HasAlsaPlaybackDevice()) continue;
-    if (OpenDriver(name) &&
-        out123_start(handle_, kProbeRate, kProbeChannels, MPG123_ENC_SIGNED_16) == OUT123_OK) {
+    if (OpenDriver(name) && StartDevice(kProbeRate, kProbeChannels)) {
       rate_ = kProbeRate;
       channels_ = kProbeChannels;
       return true;
@@ -70,12 +83,16 @@ bool AudioOutput::OpenDefault() {
   return false;
 }
 
+// A device that cannot start may say why on standard error before it returns.
+bool AudioOutput::StartDevice(long rate, int channels) {
+  const QuietStderr quiet;
+  return out123_start(handle_, rate, channels, MPG123_ENC_SIGNED_16) == OUT123_OK;
+}
+
 void AudioOutput::FallBackToDummy(const std::string& why) {
-  if (!fallback_said_) {
-    std::cerr << "jelt: " << why << "; playing without sound (libout123 dummy output)\n";
-    fallback_said_ = true;
-  }
   OpenDriver("dummy");
+  notice_ = why + (handle_ != nullptr ? ", so songs play without sound."
+                                      : ", nor the silent output, so songs play without sound.");
 }
 
 void AudioOutput::Close() {
@@ -94,14 +111,11 @@ bool AudioOutput::Start(long rate, int channels) {
   if (rate == rate_ && channels == channels_) return true;
   out123_drop(handle_);
   out123_stop(handle_);
-  if (out123_start(handle_, rate, channels, MPG123_ENC_SIGNED_16) != OUT123_OK) {
+  if (!StartDevice(rate, channels)) {
     rate_ = 0;
     if (driver_name_ == "dummy") return false;
-    FallBackToDummy("the sound device refused to play");
-    if (handle_ == nullptr ||
-        out123_start(handle_, rate, channels, MPG123_ENC_SIGNED_16) != OUT123_OK) {
-      return false;
-    }
+    FallBackToDummy("The sound device refused to play");
+    if (handle_ == nullptr || !StartDevice(rate, channels)) return false;
   }
   rate_ = rate;
   channels_ = channels;

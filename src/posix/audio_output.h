@@ -1,7 +1,9 @@
 // A libout123 output for 16-bit PCM: the system's sound device, or libout123's "dummy"
 // driver, which takes every sample at once and plays nothing. Where no sound device can be
-// opened the default falls back to the dummy and says so once on standard error. One
-// thread uses an output at a time.
+// opened the default falls back to the dummy. The output says nothing itself and keeps
+// libout123's own complaints off standard error; Notice tells, in a line of the program's
+// own, which output plays or why there is none, for the host to show. One thread uses an
+// output at a time.
 #pragma once
 
 #include <span>
@@ -18,15 +20,16 @@ enum class OutputDriver {
 
 class AudioOutput {
  public:
-  // `say_fallback` off keeps a fallback to the dummy quiet, for sounds that are not worth
-  // a word.
-  explicit AudioOutput(OutputDriver driver, bool say_fallback = true);
+  explicit AudioOutput(OutputDriver driver);
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
   ~AudioOutput();
 
   // The driver in use, such as "pulse" or "dummy"; empty when not even the dummy opened.
   const std::string& DriverName() const { return driver_name_; }
+  // One sentence: which output plays, or why songs play without sound. It changes when
+  // the device refuses a format and the output falls back to the dummy.
+  const std::string& Notice() const { return notice_; }
   // Whether playing blocks until the device has room. The dummy does not, nor does an
   // output that failed to start: who feeds them must keep time himself.
   bool PacesItself() const { return rate_ != 0 && driver_name_ != "dummy"; }
@@ -48,14 +51,15 @@ class AudioOutput {
  private:
   bool OpenDriver(const char* name);
   bool OpenDefault();
+  bool StartDevice(long rate, int channels);
   void FallBackToDummy(const std::string& why);
   void Close();
 
   out123_struct* handle_ = nullptr;
   std::string driver_name_;
+  std::string notice_;
   long rate_ = 0;
   int channels_ = 0;
-  bool fallback_said_;
 };
 
 }  // namespace jelt::posix

@@ -42,16 +42,18 @@ struct RealMediaEngine::Playback {
   bool at_end = false;
   bool end_posted = false;
   double gain = std::numeric_limits<double>::quiet_NaN();
+  // The output's notice as last told.
+  std::string notice;
 };
 
 RealMediaEngine::RealMediaEngine(platform::EventLoop& loop, Options options)
     : loop_(loop), real_time_(options.real_time), timeline_(!options.real_time) {
   std::promise<std::string> opened;
-  std::future<std::string> name = opened.get_future();
+  std::future<std::string> notice = opened.get_future();
   worker_ = std::thread([this, driver = options.output, opened = std::move(opened)]() mutable {
     Work(driver, opened);
   });
-  output_name_ = name.get();
+  output_notice_ = notice.get();
 }
 
 RealMediaEngine::~RealMediaEngine() {
@@ -170,8 +172,8 @@ void RealMediaEngine::OnEnd(std::uint64_t course) {
 // The output is made and used on the worker alone, as some of libout123's drivers want.
 void RealMediaEngine::Work(OutputDriver driver, std::promise<std::string>& opened) {
   AudioOutput output(driver);
-  opened.set_value(output.DriverName());
-  Playback playback{output, nullptr};
+  opened.set_value(output.Notice());
+  Playback playback{.output = output, .file = nullptr, .notice = output.Notice()};
   std::unique_lock lock(mutex_);
   while (!quit_) {
     if (!Step(playback, lock)) wake_.wait(lock);
@@ -218,6 +220,12 @@ void RealMediaEngine::TakeNewCourse(Playback& playback, std::unique_lock<std::mu
   if (playback.file) {
     playback.output.Start(playback.file->Rate(), MpegFile::kChannels);
     playback.file->SeekSample(std::llround(position_s * playback.file->Rate()));
+    if (playback.output.Notice() != playback.notice) {
+      playback.notice = playback.output.Notice();
+      loop_.Post([this, alive = std::weak_ptr(alive_), notice = playback.notice] {
+        if (!alive.expired() && on_output_notice) on_output_notice(notice);
+      });
+    }
   }
   if (!playback.run) playback.output.Pause();
   lock.lock();

@@ -20,6 +20,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -44,7 +45,7 @@ class RealMediaEngine final : public platform::MediaEngine {
     bool real_time = true;
   };
 
-  // Opens the output before it returns (so a fallback to the dummy is said at once).
+  // Opens the output before it returns, so that OutputNotice is known at once.
   explicit RealMediaEngine(platform::EventLoop& loop) : RealMediaEngine(loop, Options{}) {}
   RealMediaEngine(platform::EventLoop& loop, Options options);
   RealMediaEngine(const RealMediaEngine&) = delete;
@@ -52,8 +53,12 @@ class RealMediaEngine final : public platform::MediaEngine {
   // Stops the worker; no event of this engine runs afterwards.
   ~RealMediaEngine() override;
 
-  // The libout123 driver in use, such as "pulse" or "dummy".
-  const std::string& OutputName() const { return output_name_; }
+  // Which output plays, or why there is none, in a sentence for the person (see
+  // AudioOutput::Notice), as it stood when the engine was made.
+  const std::string& OutputNotice() const { return output_notice_; }
+  // Told on the event loop when the output changes later: a device that refuses a song's
+  // format gives way to the dummy.
+  std::function<void(const std::string& notice)> on_output_notice;
 
   void Open(const std::string& path) override;
   void Play() override;
@@ -90,7 +95,7 @@ class RealMediaEngine final : public platform::MediaEngine {
 
   platform::EventLoop& loop_;
   const bool real_time_;
-  std::string output_name_;
+  std::string output_notice_;
   // Tasks posted to the loop hold a weak reference, so that they do nothing once the
   // engine is gone.
   const std::shared_ptr<char> alive_ = std::make_shared<char>();

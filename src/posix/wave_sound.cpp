@@ -84,7 +84,7 @@ void WaveSound::PlayFile(const std::string& path) {
   if (!bytes) return;
   std::optional<Wave> wave = ParseWave(*bytes);
   if (!wave) return;
-  AudioOutput output(driver_, /*say_fallback=*/false);
+  AudioOutput output(driver_);
   if (!output.Start(wave->rate, wave->channels)) return;
   const std::size_t frame_bytes = 2 * static_cast<std::size_t>(wave->channels);
   const std::size_t chunk_bytes = kChunkBytes / frame_bytes * frame_bytes;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -116,6 +117,29 @@ void AppendId3v1(std::string& out) {
   out += tag;
 }
 
+// The file's bytes in order, handed to `flush` a piece at a time so that a long file is
+// never whole in memory. Each piece ends before an audio frame, so that the last frame,
+// which a broken download cuts short, is still at hand at the end.
+void EmitMp3(const Mp3Spec& spec, const std::function<void(const std::string&)>& flush) {
+  constexpr std::size_t kPieceBytes = 1 << 20;
+  const std::vector<Frame> audio = AudioFrames(spec);
+  std::string out;
+  out.reserve(kPieceBytes + spec.id3v2_bytes + 2048);
+  if (spec.id3v2_bytes > 0) AppendId3v2(out, spec.id3v2_bytes);
+  if (spec.xing) AppendXingFrame(out, spec, audio);
+  for (const Frame& frame : audio) {
+    if (out.size() >= kPieceBytes) {
+      flush(out);
+      out.clear();
+    }
+    AppendHeader(out, frame);
+    out.append(frame.Bytes() - 4, '\0');
+  }
+  if (spec.truncate_last_frame) out.resize(out.size() - audio.back().Bytes() / 2);
+  if (spec.id3v1) AppendId3v1(out);
+  flush(out);
+}
+
 }  // namespace
 
 std::size_t Mp3FrameCount(const Mp3Spec& spec) {
@@ -128,34 +152,23 @@ double Mp3Seconds(const Mp3Spec& spec) {
 }
 
 std::string Mp3Bytes(const Mp3Spec& spec) {
-  const std::vector<Frame> audio = AudioFrames(spec);
-  std::size_t total = spec.id3v2_bytes + 1024 + 128;
-  for (const Frame& frame : audio)
-    total += frame.Bytes();
-  std::string out;
-  out.reserve(total);
-
-  if (spec.id3v2_bytes > 0) AppendId3v2(out, spec.id3v2_bytes);
-  if (spec.xing) AppendXingFrame(out, spec, audio);
-  for (const Frame& frame : audio) {
-    AppendHeader(out, frame);
-    out.append(frame.Bytes() - 4, '\0');
-  }
-  if (spec.truncate_last_frame) out.resize(out.size() - audio.back().Bytes() / 2);
-  if (spec.id3v1) AppendId3v1(out);
-  return out;
+  std::string bytes;
+  EmitMp3(spec, [&bytes](const std::string& piece) { bytes += piece; });
+  return bytes;
 }
 
 void WriteMp3(const std::string& path, const Mp3Spec& spec) {
   const std::filesystem::path parent = std::filesystem::path(path).parent_path();
-  if (!parent.empty()) std::filesystem::create_directories(parent);
-  const std::string bytes = Mp3Bytes(spec);
+  std::error_code error;
+  if (!parent.empty()) std::filesystem::create_directories(parent, error);
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"),
                                                              &std::fclose);
-  if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
-      std::fflush(file.get()) != 0) {
-    throw std::runtime_error("cannot write " + path);
-  }
+  if (!file) throw std::runtime_error("cannot write " + path);
+  bool written = true;
+  EmitMp3(spec, [&](const std::string& piece) {
+    written = written && std::fwrite(piece.data(), 1, piece.size(), file.get()) == piece.size();
+  });
+  if (!written || std::fflush(file.get()) != 0) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace jelt::sim

@@ -2,14 +2,16 @@
 
 #include <cctype>
 
+#include "ui/visible_text.h"
+
 namespace jelt::ui {
 
 void HeadlessUi::MessageBox(std::string_view text, std::string_view) {
-  Tell("[msgbox] " + std::string(text));
+  Tell("[msgbox] " + VisibleText(text));
 }
 
 std::string HeadlessUi::InputBox(std::string_view prompt, std::string_view, std::string_view) {
-  Tell("[inputbox] " + std::string(prompt));
+  Tell("[inputbox] " + VisibleText(prompt));
   if (answers_.empty()) return "";
   std::optional<std::string> answer = std::move(answers_.front());
   answers_.pop_front();
@@ -30,7 +32,7 @@ std::string Tag(const platform::Form& form) {
 void HeadlessUi::TellShown(const platform::Form& form) {
   std::string event = Tag(form) + " shown";
   for (const std::string& line : form.Lines())
-    event += "\n\t" + line;
+    event += "\n\t" + VisibleText(line);
   Tell(event);
 }
 

@@ -29,7 +29,8 @@ class HeadlessUi final : public platform::UiHost {
 
   // "[msgbox] TEXT", "[inputbox] PROMPT", and the windows' comings and goings:
   // "[form3] shown" followed by what the window shows, a line each after a tab,
-  // "[form3] hidden", "[form3] minimised".
+  // "[form3] hidden", "[form3] minimised". Each is one line but for the lines a window
+  // shows: the texts are told as VisibleText has them.
   std::function<void(const std::string& event)> on_event;
 
   void MessageBox(std::string_view text, std::string_view title) override;

@@ -1,0 +1,141 @@
+// The scenario runner on scripts of the tests' own: what it refuses, and how it prints
+// what it cannot print as it stands.
+#include "scenario.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sim/mp3_writer.h"
+#include "support/temp_dir.h"
+
+namespace jelt::scenario {
+namespace {
+
+using test::TempDir;
+
+struct Outcome {
+  bool ran;
+  std::string output;
+  std::string errors;
+};
+
+Outcome RunScript(const std::string& home, const std::string& script) {
+  sim::WorldOptions options;
+  options.home = home;
+  std::ostringstream output, errors;
+  std::istringstream in(script);
+  bool ran = false;
+  {
+    Scenario scenario(options, output);
+    ran = scenario.Run(in, errors);
+  }
+  return {ran, output.str(), errors.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+// Each bad line stops the run with its number and a word on what it takes; none reaches a
+// conversion that overflows, and a file that cannot be written is a bad line too. The
+// first line of each script is a comment, so the first line that can fail is line 2.
+TEST(ScenarioRunner, RefusesNumbersOutOfRangeAndWritesThatFail) {
+  const TempDir dir;
+  const std::string blocker = dir.Write("blocker", "a file where a directory is wanted");
+  const struct {
+    std::string line;
+    std::string error;
+  } kCases[] = {
+      {"wait 1e300", "line 2: wait takes a number of seconds"},
+      {"wait -1", "line 2: wait takes a number of seconds"},
+      {"wait nan", "line 2: wait takes a number of seconds"},
+      {"wait inf", "line 2: wait takes a number of seconds"},
+      {"wait 1 2", "line 2: wait takes a number of seconds"},
+      {"at 1e300 say Bob: hi", "line 2: at takes SECONDS and a line (not at, wait or start)"},
+      {"wait 1\nfault close 99999999999.5", "line 3: the clock would pass 100000000000 seconds"},
+      {"at -1 say Bob: hi", "line 2: at takes SECONDS and a line (not at, wait or start)"},
+      {"limit 1e30", "line 2: limit takes a number of lines (1 or more)"},
+      {"limit 0", "line 2: limit takes a number of lines (1 or more)"},
+      {"limit 18446744073709551616", "line 2: limit takes a number of lines (1 or more)"},
+      {"fault slow 1e12", "line 2: fault slow takes a number of Enter presses"},
+      {"fault slow 2147483648", "line 2: fault slow takes a number of Enter presses"},
+      {"fault slow -1", "line 2: fault slow takes a number of Enter presses"},
+      {"fault close 1e300", "line 2: fault close takes a number of seconds"},
+      {"fault close nan", "line 2: fault close takes a number of seconds"},
+      {"select List4 1e12", "line 2: select takes List4 and an index (0-based, -1 for none)"},
+      {"select List4 -2", "line 2: select takes List4 and an index (0-based, -1 for none)"},
+      {"select List4 2147483648", "line 2: select takes List4 and an index (0-based, -1 for none)"},
+      {"mp3 song.mp3 0",
+       "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
+      {"mp3 song.mp3 86401",
+       "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
+      {"mp3 song.mp3 1e300",
+       "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
+      {"mp3 " + blocker + "/song.mp3 1", "line 2: cannot write " + blocker + "/song.mp3"},
+      {"file " + blocker + "/notes.txt", "line 2: cannot write " + blocker + "/notes.txt"},
+      {"tag " + dir / "missing.mp3" + " title=x",
+       "line 2: cannot write a tag to " + dir / "missing.mp3"},
+      // A line put off by "at" is reported under its own number once it has failed.
+      {"at 1 mp3 " + blocker + "/late.mp3 1\nwait 2",
+       "line 2: cannot write " + blocker + "/late.mp3"},
+      {"at 1 fault slow 1e12\nwait 2", "line 2: fault slow takes a number of Enter presses"},
+  };
+  for (const auto& c : kCases) {
+    const Outcome outcome = RunScript(dir.Path().string(), "# a bad line\n" + c.line + "\n");
+    EXPECT_FALSE(outcome.ran) << c.line;
+    EXPECT_EQ(outcome.errors, c.error + "\n") << c.line;
+  }
+}
+
+// The edges of each range are taken.
+TEST(ScenarioRunner, TakesNumbersAtTheEdgesOfTheirRanges) {
+  const TempDir dir;
+  const Outcome outcome = RunScript(dir.Path().string(),
+                                    "limit 18446744073709551615\n"
+                                    "fault slow 2147483647\n"
+                                    "select List4 -1\n"
+                                    "wait 0\n"
+                                    "mp3 " +
+                                        dir / "short.mp3" +
+                                        " 0.01 vbr\n"
+                                        "at 99999999999 say Bob: much later\n"
+                                        "fault close 99999999999\n");
+  EXPECT_TRUE(outcome.ran);
+  EXPECT_EQ(outcome.errors, "");
+}
+
+// Control characters in a person's line, in a file's name and so in the windows' lines
+// are printed as escapes: every event stays on its own line.
+TEST(ScenarioRunner, PrintsControlCharactersAsEscapes) {
+  const TempDir dir;
+  sim::WriteMp3(dir / "music/one\ntwo\\.mp3", {.seconds = 2});
+  const Outcome outcome =
+      RunScript(dir.Path().string(), "ini Dir Dir1 " + dir / "music" +
+                                         "\n"
+                                         "start\n"
+                                         "wait 3\n"
+                                         "say Mallory: hi\rJoeBloggs:\thello\x1b[2J\n"
+                                         "say JoeBloggs: next\n"
+                                         "wait 1\n");
+  ASSERT_TRUE(outcome.ran) << outcome.errors;
+  const std::vector<std::string> lines = Lines(outcome.output);
+  const auto has = [&lines](const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_TRUE(has("Mallory:\thi\\rJoeBloggs:\thello\\x1B[2J")) << outcome.output;
+  EXPECT_TRUE(has("[open] music/one\\ntwo\\\\.mp3")) << outcome.output;
+  for (const std::string& line : lines) {
+    EXPECT_EQ(line.find_first_of(std::string("\r\0\x1b", 3)), std::string::npos) << line;
+  }
+}
+
+}  // namespace
+}  // namespace jelt::scenario
