@@ -102,7 +102,7 @@ constexpr std::array<Command, 4> kPickCommands = {{
     {"p *",      M, 3, Do<&Search::PickResult>,              kSome},  // pick result N
     {"cancel",   E, 0, Do<&Search::CancelPick>,              kNo},
     {"view",     E, 0, Do<&Search::ViewResults>,             kNo},    // the results in a window
-    {"scroll",   E, 0, Do<&Search::ScrollResults>,           kSome},  // the results in the room
+    {"scroll",   E, 0, Do<&Search::ScrollResults>,           kYes},   // the results in the room
 }};
 constexpr std::array<Command, 2> kViewPickCommands = {{
     {"p *",      M, 3, Do<&Search::PickViewed>,              kSome},
