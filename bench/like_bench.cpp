@@ -19,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chat/interpreter.h"
+#include "chat/command_table.h"
 #include "platform/like.h"
 #include "platform/text.h"
 
@@ -69,7 +69,7 @@ constexpr std::string_view kChatLines[] = {
 
 struct Corpus {
   Corpus() {
-    for (const jelt::chat::Command& command : jelt::chat::Interpreter::CommandTable()) {
+    for (const jelt::chat::Command& command : jelt::chat::CommandTable()) {
       patterns.emplace_back(command.pattern);
     }
     for (std::string_view line : kChatLines) {

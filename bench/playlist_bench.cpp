@@ -228,7 +228,7 @@ void SearchTenPercent(benchmark::State& state) {
   for (auto _ : state) {
     interpreter.Chat1_ChatMsg(member, kSearchLine);
     state.PauseTiming();
-    hits = interpreter.List2.ListCount();
+    hits = interpreter.families.search.List2.ListCount();
     interpreter.Chat2_ChatMsg(member, "cancel");
     state.ResumeTiming();
   }
@@ -245,7 +245,7 @@ void SearchTenPercentAndCancel(benchmark::State& state) {
   int hits = 0;
   for (auto _ : state) {
     interpreter.Chat1_ChatMsg(member, kSearchLine);
-    hits = interpreter.List2.ListCount();
+    hits = interpreter.families.search.List2.ListCount();
     interpreter.Chat2_ChatMsg(member, "cancel");
   }
   if (hits != kHitCount) state.SkipWithError("the search did not hit one song in ten");

@@ -13,6 +13,12 @@ std::string Concat(std::initializer_list<std::string_view> parts) {
   return text;
 }
 
+std::string BaseBody(std::initializer_list<std::string_view> parts) {
+  std::string body(kBasePrefix);
+  body += Concat(parts);
+  return body;
+}
+
 std::string Replies::FormatReply(std::string_view body) const {
   std::string line(kAccentPrefix);
   line += decoration_.caption;

@@ -27,6 +27,8 @@ inline constexpr std::string_view kFixedOpening =
 
 // The pieces of a body joined in order, as the bodies of reply lines are written.
 std::string Concat(std::initializer_list<std::string_view> parts);
+// A body in the base font, as most bodies are: kBasePrefix, then the pieces joined in order.
+std::string BaseBody(std::initializer_list<std::string_view> parts);
 
 // Composes and sends reply lines. The decoration is the caption of the main window's
 // Label24, read anew for every line.

@@ -1,6 +1,5 @@
 #include "aolwin/system_report.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "aolwin/reply_style.h"
@@ -49,12 +48,6 @@ float TotalMemoryMb(platform::SystemInfo& system) {
 
 float FreeMemoryMb(platform::SystemInfo& system) {
   return Megabytes(system.GlobalMemoryStatus().available_physical_bytes);
-}
-
-std::string SingleText(float value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
 }
 
 }  // namespace jelt::aolwin

@@ -15,10 +15,9 @@ std::string LastBootReply(platform::SystemInfo& system, Client& client);
 // The same as plain text, "last boot: 2 hours & 5 mins ago"; sends nothing.
 std::string LastBootText(platform::SystemInfo& system);
 
-// Physical memory in megabytes, rounded to two decimals.
+// Physical memory in megabytes, rounded to two decimals; platform::ShortestDecimal writes
+// them as the program shows them.
 float TotalMemoryMb(platform::SystemInfo& system);
 float FreeMemoryMb(platform::SystemInfo& system);
-// The shortest decimal form of a single-precision number ("255.5", "256").
-std::string SingleText(float value);
 
 }  // namespace jelt::aolwin

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/number.h"
+
 namespace jelt::app {
 
 namespace {
@@ -18,12 +20,6 @@ bool ParseCount(const std::string& text, double& count) {
   return !text.empty() && error == std::errc() && stop == end && std::isfinite(count);
 }
 
-std::string ShortestDecimal(double value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, result.ptr);
-}
-
 }  // namespace
 
 std::string UpdateLoadCount(platform::ProfileStore& store) {
@@ -33,7 +29,7 @@ std::string UpdateLoadCount(platform::ProfileStore& store) {
     store.SaveSetting(kStoreApp, kStoreSection, kStoreKey, "1");
     return "0";
   }
-  store.SaveSetting(kStoreApp, kStoreSection, kStoreKey, ShortestDecimal(count + 1));
+  store.SaveSetting(kStoreApp, kStoreSection, kStoreKey, platform::ShortestDecimal(count + 1));
   return stored;
 }
 

@@ -1,5 +1,6 @@
 // A row of a command table: which lines it takes, where its argument begins, what it runs
-// and whether that may end the dispatch.
+// and whether that may end the dispatch. What it runs is a command of one of the families
+// (chat/families.h).
 #pragma once
 
 #include <string>
@@ -7,13 +8,15 @@
 
 namespace jelt::chat {
 
-class Interpreter;
+struct Families;
 
 // Match: the lowered text as a whole matches the pattern under the Like rules. Equal: the
 // lowered text is the pattern, character for character ("?" is then an ordinary character).
 enum class Test { kMatch, kEqual };
 
-// What the table says of ending the dispatch; the action itself decides, within this.
+// What the table says of ending the dispatch; the action itself decides, within this: an
+// action of a kNever row always goes on, one of a kAlways row always ends the dispatch, and
+// one of a kProgramEnds row never returns.
 enum class Ends { kNever, kSometimes, kAlways, kProgramEnds };
 
 // What an action tells the dispatcher: go on with the next row, or stop.
@@ -25,7 +28,7 @@ struct CommandLine {
 };
 
 struct Command {
-  using Action = Flow (Interpreter::*)(const CommandLine& line);
+  using Action = Flow (*)(Families& families, const CommandLine& line);
 
   std::string_view pattern;
   Test test;

@@ -1,120 +1,125 @@
-// The command tables, in their order. A line that has run one row's action is still
-// tested against the later rows unless the action ends the dispatch.
+// The command tables, in their order. A line that has run one row's action is still tested
+// against the later rows unless the action ends the dispatch. A row without an action
+// belongs to a family still to come, named in its comment: the client's commands, rooms
+// and busting, or the program's windows.
+#include "chat/command_table.h"
+
 #include <array>
 
-#include "chat/interpreter.h"
+#include "chat/families.h"
 
 namespace jelt::chat {
 
-struct CommandTables {
-  using I = Interpreter;
-  static constexpr Test M = Test::kMatch;
-  static constexpr Test E = Test::kEqual;
-  static constexpr Ends kNo = Ends::kNever;
-  static constexpr Ends kSome = Ends::kSometimes;
-  static constexpr Ends kYes = Ends::kAlways;
-  static constexpr Ends kGone = Ends::kProgramEnds;
+namespace {
 
-  // clang-format off
-  static constexpr std::array<Command, 73> kCommands = {{
-      // pattern     test arg  action           ends
-      {"p *",        M, 3, &I::PlayOrSearch,    kSome},  // play song N, or search
-      {"end",        M, 0, &I::EndProgram,      kGone},
-      {"played?",    M, 0, &I::TellPlayed,      kNo},
-      {"kwel",       M, 0, nullptr,             kNo},    // hide the welcome window
-      {"swel",       M, 0, nullptr,             kNo},    // show the welcome window
-      {"im *,*",     M, 4, nullptr,             kNo},    // instant message to a person here
-      {"aim *,*",    M, 5, nullptr,             kNo},    // AIM message to a person here
-      {"time?",      M, 0, &I::TellTime,        kNo},
-      {"date?",      M, 0, &I::TellDate,        kNo},
-      {"cmds?",      M, 0, nullptr,             kNo},    // number of commands listed
-      {"ghost",      M, 0, nullptr,             kNo},
-      {"xghost",     M, 0, nullptr,             kNo},
-      {"dstats",     M, 0, nullptr,             kSome},  // download status
-      {"aim?",       M, 0, nullptr,             kNo},    // the AIM screen name
-      {"stats",      M, 0, &I::TellStats,       kNo},    // songs, directory, modes, played
-      {"imsoff",     M, 0, nullptr,             kNo},
-      {"boot?",      M, 0, &I::TellUptime,      kNo},
-      {"imson",      M, 0, nullptr,             kNo},
-      {"newm",       M, 0, nullptr,             kNo},
-      {"oldm",       M, 0, nullptr,             kNo},
-      {"sentm",      M, 0, nullptr,             kNo},
-      {"rew *",      M, 5, &I::Rewind,          kYes},   // back N seconds
-      {"idle *",     M, 6, nullptr,             kNo},
-      {"xidle",      M, 0, nullptr,             kNo},
-      {"adv",        M, 0, &I::Advertise,       kNo},
-      {"upchat",     M, 0, nullptr,             kNo},
-      {"xupchat",    M, 0, nullptr,             kNo},
-      {"user *",     M, 6, &I::SetUser,         kNo},
-      {"user?",      M, 0, &I::TellUser,        kNo},
-      {"hide",       M, 0, nullptr,             kNo},    // hide the main window
-      {"show",       M, 0, nullptr,             kNo},    // show it on top
-      {"fwd *",      M, 5, &I::Forward,         kYes},   // forward N seconds
-      {"cmds",       E, 0, nullptr,             kNo},    // show the command list
-      {"xcmds",      E, 0, nullptr,             kNo},    // hide the command list
-      {"r",          E, 0, &I::PlayRandom,      kSome},  // a random song
-      {"vol *",      M, 5, &I::SetVolume,       kNo},
-      {"r *",        M, 3, &I::RandomOrSearch,  kSome},  // song N, or a random hit
-      {"aron",       E, 0, &I::AutoRandomOn,    kSome},
-      {"aroff",      E, 0, &I::AutoRandomOff,   kNo},
-      {"conton",     E, 0, &I::ContinuousOn,    kSome},
-      {"hidemp3s",   E, 0, &I::HideSongs,       kNo},
-      {"viewmp3s",   E, 0, &I::ViewSongs,       kNo},
-      {"contoff",    E, 0, &I::ContinuousOff,   kNo},
-      {"next",       E, 0, &I::PlayNext,        kSome},
-      {"back",       E, 0, &I::PlayBack,        kSome},
-      {"dir?",       M, 0, &I::TellDirectory,   kNo},
-      {"stop",       E, 0, &I::StopSong,        kNo},
-      {"pause",      E, 0, &I::PauseSong,       kSome},
-      {"pos?",       E, 0, &I::TellPosition,    kSome},
-      {"mp3s?",      E, 0, &I::TellSongCount,   kNo},
-      {"cur?",       M, 0, &I::TellCurrent,     kSome},
-      {"ref",        E, 0, &I::RefreshSongs,    kNo},
-      {"unpause",    E, 0, &I::UnpauseSong,     kSome},
-      {"mute",       E, 0, &I::MuteSong,        kSome},
-      {"unmute",     E, 0, &I::UnmuteSong,      kSome},
-      {"repon",      E, 0, &I::RepeatOn,        kSome},
-      {"repoff",     E, 0, &I::RepeatOff,       kSome},
-      {"pr *",       M, 4, nullptr,             kNo},    // go to a private room
-      {"spr *",      M, 5, nullptr,             kNo},    // the same, quietly
-      {"dir",        M, 0, &I::OpenDirectoryChooser,kNo},    // the directory chooser
-      {"dir *",      M, 5, &I::SetDirectory,    kSome},  // set the directory
-      {"delmp3",     M, 0, &I::DeleteSong,      kNo},
-      {"x *",        M, 3, nullptr,             kNo},    // ignore a person
-      {"unx *",      M, 5, nullptr,             kNo},    // stop ignoring him
-      {"bust *",     M, 6, nullptr,             kNo},    // keep trying a full room
-      {"len?",       M, 0, &I::TellLength,      kNo},
-      {"tags?",      M, 0, &I::TellTags,        kSome},
-      {"etags",      M, 0, &I::EditTags,        kSome},
-      {"vtags",      M, 0, &I::ViewTags,        kNo},
-      {"rtags",      M, 0, &I::RemoveTags,      kNo},
-      {"ascii *",    M, 7, &I::SetAscii,        kNo},
-      {"restart",    M, 0, &I::Restart,         kGone},
-      {"signoff",    M, 0, nullptr,             kYes},
-  }};
+constexpr Test M = Test::kMatch;
+constexpr Test E = Test::kEqual;
+constexpr Ends kNo = Ends::kNever;
+constexpr Ends kSome = Ends::kSometimes;
+constexpr Ends kYes = Ends::kAlways;
+constexpr Ends kGone = Ends::kProgramEnds;
 
-  // While the member picks among search results (Chat2), and after "view" (Chat3).
-  static constexpr std::array<Command, 4> kPickCommands = {{
-      {"p *",        M, 3, &I::PickResult,      kSome},  // pick result N
-      {"cancel",     E, 0, &I::CancelPick,      kNo},
-      {"view",       E, 0, &I::ViewResults,     kNo},    // show the results in a window
-      {"scroll",     E, 0, &I::ScrollResults,   kSome},  // list the results in the room
-  }};
-  static constexpr std::array<Command, 2> kViewPickCommands = {{
-      {"p *",        M, 3, &I::PickViewed,      kSome},
-      {"cancel",     E, 0, &I::CancelViewedPick,kNo},
-  }};
-  // clang-format on
-};
+// clang-format off
+constexpr std::array<Command, 73> kCommands = {{
+    // pattern test arg action                               ends
+    {"p *",      M, 3, Do<&Search::PlayOrSearch>,            kSome},  // play song N, or search
+    {"end",      M, 0, Do<&Information::EndProgram>,         kGone},
+    {"played?",  M, 0, Do<&Information::TellPlayed>,         kNo},
+    {"kwel",     M, 0, nullptr,                              kNo},    // client: hide welcome
+    {"swel",     M, 0, nullptr,                              kNo},    // client: show welcome
+    {"im *,*",   M, 4, nullptr,                              kNo},    // client: IM someone here
+    {"aim *,*",  M, 5, nullptr,                              kNo},    // client: AIM someone here
+    {"time?",    M, 0, Do<&Information::TellTime>,           kNo},
+    {"date?",    M, 0, Do<&Information::TellDate>,           kNo},
+    {"cmds?",    M, 0, nullptr,                              kNo},    // windows: commands listed
+    {"ghost",    M, 0, nullptr,                              kNo},    // client: ghosting on
+    {"xghost",   M, 0, nullptr,                              kNo},    // client: ghosting off
+    {"dstats",   M, 0, nullptr,                              kSome},  // client: download status
+    {"aim?",     M, 0, nullptr,                              kNo},    // client: AIM screen name
+    {"stats",    M, 0, Do<&Information::TellStats>,          kNo},    // songs, dir, modes, played
+    {"imsoff",   M, 0, nullptr,                              kNo},    // client: refuse IMs
+    {"boot?",    M, 0, Do<&Information::TellUptime>,         kNo},
+    {"imson",    M, 0, nullptr,                              kNo},    // client: accept IMs
+    {"newm",     M, 0, nullptr,                              kNo},    // client: new mail
+    {"oldm",     M, 0, nullptr,                              kNo},    // client: old mail
+    {"sentm",    M, 0, nullptr,                              kNo},    // client: sent mail
+    {"rew *",    M, 5, Do<&Playback::Rewind>,                kYes},   // back N seconds
+    {"idle *",   M, 6, nullptr,                              kNo},    // client: go idle
+    {"xidle",    M, 0, nullptr,                              kNo},    // client: idle no more
+    {"adv",      M, 0, Do<&Information::Advertise>,          kNo},
+    {"upchat",   M, 0, nullptr,                              kNo},    // client: upchat on
+    {"xupchat",  M, 0, nullptr,                              kNo},    // client: upchat off
+    {"user *",   M, 6, Do<&Information::SetUser>,            kNo},
+    {"user?",    M, 0, Do<&Information::TellUser>,           kNo},
+    {"hide",     M, 0, nullptr,                              kNo},    // windows: hide the main one
+    {"show",     M, 0, nullptr,                              kNo},    // windows: show it on top
+    {"fwd *",    M, 5, Do<&Playback::Forward>,               kYes},   // forward N seconds
+    {"cmds",     E, 0, nullptr,                              kNo},    // windows: command list
+    {"xcmds",    E, 0, nullptr,                              kNo},    // windows: hide it
+    {"r",        E, 0, Do<&Playback::PlayRandom>,            kSome},  // a random song
+    {"vol *",    M, 5, Do<&Playback::SetVolume>,             kNo},
+    {"r *",      M, 3, Do<&Search::RandomOrSearch>,          kSome},  // song N, or a random hit
+    {"aron",     E, 0, Do<&Playback::AutoRandomOn>,          kSome},
+    {"aroff",    E, 0, Do<&Playback::AutoRandomOff>,         kNo},
+    {"conton",   E, 0, Do<&Playback::ContinuousOn>,          kSome},
+    {"hidemp3s", E, 0, Do<&PlayList::HideSongs>,             kNo},
+    {"viewmp3s", E, 0, Do<&PlayList::ViewSongs>,             kNo},
+    {"contoff",  E, 0, Do<&Playback::ContinuousOff>,         kNo},
+    {"next",     E, 0, Do<&Playback::PlayNext>,              kSome},
+    {"back",     E, 0, Do<&Playback::PlayBack>,              kSome},
+    {"dir?",     M, 0, Do<&PlayList::TellDirectory>,         kNo},
+    {"stop",     E, 0, Do<&Playback::StopSong>,              kNo},
+    {"pause",    E, 0, Do<&Playback::PauseSong>,             kSome},
+    {"pos?",     E, 0, Do<&Playback::TellPosition>,          kSome},
+    {"mp3s?",    E, 0, Do<&PlayList::TellSongCount>,         kNo},
+    {"cur?",     M, 0, Do<&Playback::TellCurrent>,           kSome},
+    {"ref",      E, 0, Do<&PlayList::RefreshSongs>,          kNo},
+    {"unpause",  E, 0, Do<&Playback::UnpauseSong>,           kSome},
+    {"mute",     E, 0, Do<&Playback::MuteSong>,              kSome},
+    {"unmute",   E, 0, Do<&Playback::UnmuteSong>,            kSome},
+    {"repon",    E, 0, Do<&Playback::RepeatOn>,              kSome},
+    {"repoff",   E, 0, Do<&Playback::RepeatOff>,             kSome},
+    {"pr *",     M, 4, nullptr,                              kNo},    // rooms: go to a private one
+    {"spr *",    M, 5, nullptr,                              kNo},    // rooms: the same, quietly
+    {"dir",      M, 0, Do<&PlayList::OpenDirectoryChooser>,  kNo},    // the directory chooser
+    {"dir *",    M, 5, Do<&PlayList::SetDirectory>,          kSome},  // set the directory
+    {"delmp3",   M, 0, Do<&PlayList::DeleteSong>,            kNo},
+    {"x *",      M, 3, nullptr,                              kNo},    // client: ignore a person
+    {"unx *",    M, 5, nullptr,                              kNo},    // client: stop ignoring him
+    {"bust *",   M, 6, nullptr,                              kNo},    // rooms: bust into a full one
+    {"len?",     M, 0, Do<&Playback::TellLength>,            kNo},
+    {"tags?",    M, 0, Do<&Tags::TellTags>,                  kSome},
+    {"etags",    M, 0, Do<&Tags::EditTags>,                  kSome},
+    {"vtags",    M, 0, Do<&Tags::ViewTags>,                  kNo},
+    {"rtags",    M, 0, Do<&Tags::RemoveTags>,                kNo},
+    {"ascii *",  M, 7, Do<&Information::SetAscii>,           kNo},
+    {"restart",  M, 0, Do<&Information::Restart>,            kGone},
+    {"signoff",  M, 0, nullptr,                              kYes},   // client: sign off
+}};
 
-std::span<const Command> Interpreter::CommandTable() {
-  return CommandTables::kCommands;
+// While the member picks among search results (Chat2), and after "view" (Chat3).
+constexpr std::array<Command, 4> kPickCommands = {{
+    {"p *",      M, 3, Do<&Search::PickResult>,              kSome},  // pick result N
+    {"cancel",   E, 0, Do<&Search::CancelPick>,              kNo},
+    {"view",     E, 0, Do<&Search::ViewResults>,             kNo},    // the results in a window
+    {"scroll",   E, 0, Do<&Search::ScrollResults>,           kYes},   // the results in the room
+}};
+constexpr std::array<Command, 2> kViewPickCommands = {{
+    {"p *",      M, 3, Do<&Search::PickViewed>,              kSome},
+    {"cancel",   E, 0, Do<&Search::CancelViewedPick>,        kNo},
+}};
+// clang-format on
+
+}  // namespace
+
+std::span<const Command> CommandTable() {
+  return kCommands;
 }
-std::span<const Command> Interpreter::PickTable() {
-  return CommandTables::kPickCommands;
+std::span<const Command> PickTable() {
+  return kPickCommands;
 }
-std::span<const Command> Interpreter::ViewPickTable() {
-  return CommandTables::kViewPickCommands;
+std::span<const Command> ViewPickTable() {
+  return kViewPickCommands;
 }
 
 }  // namespace jelt::chat

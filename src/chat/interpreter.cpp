@@ -1,11 +1,24 @@
 #include "chat/interpreter.h"
 
+#include "chat/command_table.h"
 #include "platform/text.h"
 
 namespace jelt::chat {
 
 Interpreter::Interpreter(const InterpreterContext& context)
-    : watch_(context.client, context.client.Loop()), ZubXer1(context.client), context_(context) {
+    : watch_(context.client, context.client.Loop()),
+      ZubXer1(context.client),
+      families{
+          .playback{context.player, context.replies, context.client, context.random},
+          .search{context.player, context.replies, context.client, context.random,
+                  Scanners{Chat1, Chat2, Chat3}},
+          .play_list{context.player, context.replies, context.shell, context.on_file_wiped},
+          .information{context.player, context.replies, context.client, context.shell,
+                       context.decoration, context.clock, context.system, context.process},
+          .tags{context.player, context.replies, context.client, context.tag_windows,
+                context.on_tag_written},
+      },
+      client_(context.client) {
   Chat1.ChatMsg = [this](const std::string& sn, const std::string& text) {
     Chat1_ChatMsg(sn, text);
   };
@@ -33,7 +46,7 @@ void Interpreter::Chat3_ChatMsg(const std::string& screen_name, const std::strin
 // changes who is signed on. An empty name (no welcome window) obeys nobody.
 void Interpreter::Dispatch(std::span<const Command> table, const std::string& screen_name,
                            const std::string& text) {
-  const std::string own = context_.client.OwnScreenName();
+  const std::string own = client_.OwnScreenName();
   if (own.empty() || screen_name != own) return;
   const std::string lowered = platform::LowerCase(text);
   for (const Command& command : table) {
@@ -41,7 +54,9 @@ void Interpreter::Dispatch(std::span<const Command> table, const std::string& sc
     const CommandLine line{text, ArgumentOf(command, text)};
     if (on_command) on_command(command, line.arg);
     if (command.action == nullptr) continue;
-    if ((this->*command.action)(line) == Flow::kEnd) return;
+    const Flow flow = command.action(families, line);
+    if (on_flow) on_flow(command, flow);
+    if (flow == Flow::kEnd) return;
   }
 }
 

@@ -36,6 +36,13 @@ std::optional<double> RadixNumber(std::string_view digits, int radix) {
   return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
 }
 
+template <typename Number>
+std::string ShortestText(Number value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, result.ptr);
+}
+
 // Sign, digits, an optional point with digits, an optional exponent; at least one digit.
 bool IsDecimal(std::string_view text) {
   std::size_t i = 0;
@@ -91,6 +98,14 @@ std::optional<int> ToInteger(std::string_view text) {
 
 double RoundHalfEven(double value) {
   return std::nearbyint(value);
+}
+
+std::string ShortestDecimal(double value) {
+  return ShortestText(value);
+}
+
+std::string ShortestDecimal(float value) {
+  return ShortestText(value);
 }
 
 }  // namespace jelt::platform

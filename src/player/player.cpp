@@ -1,6 +1,7 @@
 #include "player/player.h"
 
 #include "platform/ini_file.h"
+#include "player/song_announcement.h"
 #include "player/time_display.h"
 
 namespace jelt::player {
@@ -8,14 +9,6 @@ namespace jelt::player {
 namespace {
 
 using platform::MediaEngine;
-
-using aolwin::Concat;
-constexpr std::string_view kBase = aolwin::kBasePrefix;
-
-std::string SongLine(std::string_view word, int number, std::string_view separator,
-                     std::string_view name, std::string_view after) {
-  return Concat({kBase, word, std::to_string(number), separator, name, after});
-}
 
 }  // namespace
 
@@ -67,13 +60,14 @@ void Player::Start(std::string_view file_name, Selects selects, Word word) {
   Text4.text = display;
   Label4.caption = Text4.text;
   if (File1.ListCount() == 0) {
-    context_.replies.Send(std::string(kBase) + " Please set a directory");
+    context_.replies.Send(aolwin::BaseBody({" Please set a directory"}));
     return;
   }
   const bool random = word == Word::kRandom;
-  context_.replies.Send(SongLine(random ? " random: <b>" : " playing: <b>", List4.ListIndex() + 1,
-                                 "</b> › <font color=#98ccff><u>", Text1.text,
-                                 random ? "...</u>" : " ...</u>"));
+  context_.replies.Send(SongAnnouncement({.word = random ? "random" : "playing",
+                                          .number = List4.ListIndex() + 1,
+                                          .name = Text1.text,
+                                          .before_dots = random ? "" : " "}));
   platform::WriteIniValue("played", "played", Label17.caption, SettingsPath());
 }
 
@@ -91,8 +85,10 @@ void Player::MediaPlayer1_EndOfStream() {
       return;
     }
     OpenEntry(List4.Text());
-    context_.replies.Send(SongLine(" random: <b>", List4.ListIndex() + 1,
-                                   "</b> ›<font color=#98ccff> <u>", Label4.caption, "...</u>"));
+    context_.replies.Send(SongAnnouncement({.word = "random",
+                                            .number = List4.ListIndex() + 1,
+                                            .name = Label4.caption,
+                                            .before_name = kAccentThenSpace}));
     Form5.Label5.enabled = false;
   } else if (modes.IsSelected(kContinuous)) {
     if (count == 0) return;
@@ -101,8 +97,10 @@ void Player::MediaPlayer1_EndOfStream() {
     Text1.text = StripMp3(List4.Text());
     Label4.caption = Text1.text;
     OpenEntry(List4.Text());
-    context_.replies.Send(SongLine(" next: <b>", List4.ListIndex() + 1,
-                                   "</b> ›<font color=#98ccff> <u>", Label4.caption, "...</u>"));
+    context_.replies.Send(SongAnnouncement({.word = "next",
+                                            .number = List4.ListIndex() + 1,
+                                            .name = Label4.caption,
+                                            .before_name = kAccentThenSpace}));
     Form5.Label5.enabled = false;
   } else {
     context_.engine.Stop();

@@ -1,7 +1,5 @@
 #include "player/player_state.h"
 
-#include <charconv>
-
 #include "aolwin/replace_text.h"
 #include "platform/number.h"
 #include "platform/paths.h"
@@ -23,10 +21,7 @@ void PlayerState::FillPlayList() {
 void PlayerState::StepPlayedCounter() {
   const std::optional<double> count =
       Label17.caption.empty() ? std::optional(0.0) : platform::ToDouble(Label17.caption);
-  if (!count) return;
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, *count + 1);
-  Label17.caption.assign(text, result.ptr);
+  if (count) Label17.caption = platform::ShortestDecimal(*count + 1);
 }
 
 std::string StripMp3(std::string_view file_name) {

@@ -1,9 +1,9 @@
 #include "sim/sim_media_engine.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
+#include "platform/number.h"
 #include "posix/mpeg_length.h"
 
 namespace jelt::sim {
@@ -14,11 +14,9 @@ constexpr int kQuietest = -10000;
 
 // To the microsecond: positions computed in virtual time carry the binary fractions of
 // sums such as 0.06 + 0.06, and 15.000000000000002 would say nothing that 15 does not.
-std::string ShortestDecimal(double value) {
+std::string MicrosecondText(double value) {
   const double rounded = std::round(value * 1e6) / 1e6;
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded);
-  return std::string(text, result.ptr);
+  return platform::ShortestDecimal(rounded == 0 ? 0.0 : rounded);
 }
 
 }  // namespace
@@ -76,7 +74,7 @@ double SimMediaEngine::CurrentPosition() const {
 bool SimMediaEngine::SetCurrentPosition(double seconds) {
   if (duration_s_ <= 0 || !(seconds >= 0 && seconds <= duration_s_)) return false;
   Anchor(seconds);
-  Record("[seek] " + ShortestDecimal(seconds));
+  Record("[seek] " + MicrosecondText(seconds));
   ScheduleEnd();
   return true;
 }

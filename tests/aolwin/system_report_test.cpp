@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/number.h"
+
 namespace jelt::aolwin {
 namespace {
 
@@ -36,11 +38,11 @@ TEST(SystemReportTest, UptimeInHoursAndMinutes) {
 TEST(SystemReportTest, MemoryInMegabytesAsSingles) {
   FixedSystem system;
   system.memory = {256ull << 20, 267'911'168};
-  EXPECT_EQ(SingleText(TotalMemoryMb(system)), "256");
-  EXPECT_EQ(SingleText(FreeMemoryMb(system)), "255.5");
+  EXPECT_EQ(platform::ShortestDecimal(TotalMemoryMb(system)), "256");
+  EXPECT_EQ(platform::ShortestDecimal(FreeMemoryMb(system)), "255.5");
   system.memory = {16ull << 30, (6ull << 30) + 123'456'789};  // beyond 32-bit byte counts
-  EXPECT_EQ(SingleText(TotalMemoryMb(system)), "16384");
-  EXPECT_EQ(SingleText(FreeMemoryMb(system)), "6261.74");
+  EXPECT_EQ(platform::ShortestDecimal(TotalMemoryMb(system)), "16384");
+  EXPECT_EQ(platform::ShortestDecimal(FreeMemoryMb(system)), "6261.74");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/command_table.h"
 #include "chat/interpreter.h"
 #include "support/row_lines.h"
 #include "support/sim_program.h"
@@ -20,7 +21,7 @@ using test::LineCase;
 using test::RowLines;
 
 int RowOf(const Command& command) {
-  const auto table = Interpreter::CommandTable();
+  const auto table = CommandTable();
   const Command* row = &command;
   return row >= table.data() && row < table.data() + table.size()
              ? static_cast<int>(row - table.data()) + 1

@@ -63,6 +63,27 @@ TEST(NumberTest, WholeNumbersRoundHalvesToEvenWithinSixteenBits) {
     EXPECT_EQ(ToInteger(c.text), c.value) << '"' << c.text << '"';
 }
 
+// Counters step through whole numbers far past what an int holds; a memory figure is a
+// single and keeps its own short digits, which its double would not.
+TEST(NumberTest, ShortestDecimalText) {
+  const struct {
+    double value;
+    const char* text;
+  } doubles[] = {
+      {8, "8"},        {-0.5, "-0.5"},
+      {0.1, "0.1"},    {4294967296.0, "4294967296"},
+      {1e21, "1e+21"}, {static_cast<double>(6261.74f), "6261.740234375"},
+  };
+  for (const auto& c : doubles)
+    EXPECT_EQ(ShortestDecimal(c.value), c.text);
+  const struct {
+    float value;
+    const char* text;
+  } singles[] = {{0.1f, "0.1"}, {255.5f, "255.5"}, {6261.74f, "6261.74"}};
+  for (const auto& c : singles)
+    EXPECT_EQ(ShortestDecimal(c.value), c.text);
+}
+
 TEST(RandomTest, ASeedGivesTheSameDrawsAndEveryIndexComes) {
   Random a(42);
   Random b(42);

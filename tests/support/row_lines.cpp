@@ -1,11 +1,11 @@
 #include "support/row_lines.h"
 
-#include "chat/interpreter.h"
+#include "chat/command_table.h"
 
 namespace jelt::test {
 
 void PrintTo(const Hit& hit, std::ostream* out) {
-  const auto table = chat::Interpreter::CommandTable();
+  const auto table = chat::CommandTable();
   const bool in_table = hit.row >= 1 && static_cast<std::size_t>(hit.row) <= table.size();
   *out << "row " << hit.row << " (\"" << (in_table ? table[hit.row - 1].pattern : "?")
        << "\") arg \"" << hit.arg << "\"";
