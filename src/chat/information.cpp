@@ -76,7 +76,7 @@ Flow Information::TellStats(const CommandLine&) {
   client_.WaitSeconds(0.4);
   const std::string_view ar = p.modes.IsSelected(player::kRandom) ? "on" : "off";
   const std::string_view cont = p.modes.IsSelected(player::kContinuous) ? "on" : "off";
-  if (p.Label17.caption.empty()) p.Label17.caption.push_back('0');
+  if (p.Label17.caption.empty()) p.Label17.caption = "0";
   replies_.Send(aolwin::BaseBody({" auto ran. is <font color=#98ccff> ", ar,
                                   " - <font color=#aabbcc>cont. is <font color=#98ccff>", cont,
                                   " - <font color=#aabbcc>mp3s played: <font color=#98ccff>",
