@@ -390,19 +390,20 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, int number
     client.SetTranscriptLimit(*lines);
   } else if (verb == "fault") {
     const std::string kind = args.empty() ? "" : args[0];
+    sim::FaultPlan& faults = world_.faults;
     if (kind == "slow" && args.size() == 2) {
       const std::optional<int> presses = ParseWhole<int>(args[1], 0);
       if (!presses) {
         error = "fault slow takes a number of Enter presses";
         return false;
       }
-      client.IgnoreEnterPresses(*presses);
+      faults.IgnoreEnterPresses(*presses);
     } else if (kind == "refuse" && args.size() == 1) {
-      client.RefuseLines(true);
+      faults.RefuseLines(true);
     } else if (kind == "accept" && args.size() == 1) {
-      client.RefuseLines(false);
+      faults.RefuseLines(false);
     } else if (kind == "close" && args.size() == 1) {
-      client.Close();
+      faults.CloseClient();
     } else if (kind == "close" && args.size() == 2) {
       const std::optional<double> seconds = ParseSeconds(args[1]);
       if (!seconds) {
@@ -411,7 +412,7 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, int number
       }
       const std::optional<double> when = Later(*seconds, error);
       if (!when) return false;
-      client.CloseAt(*when);
+      faults.CloseClientAt(*when);
     } else {
       error = "fault takes slow K, refuse, accept or close [SECONDS]";
       return false;

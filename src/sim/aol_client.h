@@ -1,5 +1,8 @@
-// The simulated chat client: a program of window procedures that builds the window tree
-// the automation navigates and reacts to messages as the real client does.
+// The simulated chat client as the world script drives it: the client program
+// (sim/client/) running on the desktop with the member signed on, and the person at it and
+// the network behind it, which open rooms, fill them with people, say lines, type into the
+// input box, open and close the welcome window and bring up message boxes. The window tree
+// the program builds is the one the automation navigates:
 //
 //   "AOL Frame25"                      main window
 //     "AOL Toolbar" > "_AOL_Toolbar"   twelve "_AOL_Icon"s and "_AOL_Combobox" > "Edit"
@@ -12,29 +15,38 @@
 //                                      "Button" "OK"
 //   "#32768"                           the popup menu of the third toolbar icon
 //
-// Text inside the client is Windows-1252, as the real client keeps it; the script side of
-// this class speaks UTF-8.
+// The client's faults (ignored Enter presses, closing) come from the world's fault plan.
+// This side speaks UTF-8; inside the client text is Windows-1252.
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "sim/transcript_control.h"
-#include "sim/win32_program.h"
+#include <memory>
+
+#include "sim/desktop_process.h"
+#include "sim/fault_plan.h"
 
 namespace jelt::sim {
 
-class AolClient final : public Win32Program {
- public:
-  // The entries of the third toolbar icon's popup menu, top to bottom.
-  static const std::vector<std::string>& MailMenuItems();
+namespace client {
+class AolProgram;
+class ChatRoom;
+class MainFrame;
+}  // namespace client
 
-  AolClient(Desktop& desktop, platform::BasicEventLoop& loop, std::string member);
-  ~AolClient() override;
+class AolClient {
+ public:
+  AolClient(Desktop& desktop, FaultPlan& faults, std::string_view member);
+  ~AolClient();
+  AolClient(const AolClient&) = delete;
+  AolClient& operator=(const AolClient&) = delete;
+
+  Dword ProcessId() const { return process_.ProcessId(); }
+  bool Running() const { return process_.Running(); }
 
   // --- The world script.
 
@@ -52,13 +64,8 @@ class AolClient final : public Win32Program {
   // How many lines the transcript keeps (100 unless set).
   void SetTranscriptLimit(std::size_t lines);
   void ShowMessageBox(std::string_view text);
-
-  // Faults: the client ignores the next k Enter presses in the input box; it never takes
-  // a line; it closes (every window gone) now or at a moment of the loop's clock.
-  void IgnoreEnterPresses(int presses) { ignored_enters_ = presses; }
-  void RefuseLines(bool refuse) { refuse_lines_ = refuse; }
-  void Close() { ExitProcess(); }
-  void CloseAt(double when);
+  // The client closes: every window of it is gone.
+  void Close() { process_.End(); }
 
   // --- What the client shows and what it was asked to do.
 
@@ -69,78 +76,31 @@ class AolClient final : public Win32Program {
   std::function<void(const std::string& text)> on_message_box;
   // What the client was asked to do, in order: "link TEXT", "menu ITEM", "ignore NAME",
   // "unignore NAME", "icon N", "box closed".
-  const std::vector<std::string>& Record() const { return record_; }
-  std::vector<std::string> TranscriptLines() const;  // UTF-8
-  std::string InputText() const;                     // UTF-8
+  std::vector<std::string> Record() const;
+  std::vector<std::string> TranscriptLines();
+  std::string InputText();
   bool Ignoring(std::string_view name) const;
 
-  Hwnd MainWindow() const { return main_; }
-  Hwnd MdiClient() const { return mdi_; }
-  Hwnd ChatRoom() const { return room_.window; }
-  Hwnd InputBox() const { return room_.input; }
-  Hwnd Transcript() const { return room_.transcript; }
-  Hwnd PeopleList() const { return room_.people; }
-  Hwnd WelcomeWindow() const { return welcome_; }
-  Hwnd ToolbarIcon(int index) const;
+  Hwnd MainWindow();
+  Hwnd MdiClient();
+  Hwnd ChatRoom();
+  Hwnd InputBox();
+  Hwnd Transcript();
+  Hwnd PeopleList();
+  Hwnd WelcomeWindow();
 
  private:
-  struct Room {
-    Hwnd window = 0;
-    Hwnd transcript = 0;
-    Hwnd input = 0;
-    Hwnd people = 0;
-    TranscriptControl lines;  // the transcript's lines, Windows-1252
-    std::string draft;        // the input box's text
-    std::vector<std::string> names;
-    std::vector<std::uint32_t> item_data;
-    int selected = -1;
-  };
-  struct Menu {
-    Hwnd window = 0;
-    std::vector<std::string> items;
-    int highlighted = -1;
-  };
+  // Runs a piece of the world's doing inside the client: on its main window, or on the room
+  // the member is in, when there is one.
+  void OnFrame(const std::function<void(client::MainFrame&)>& step);
+  void InRoom(const std::function<void(client::ChatRoom&)>& step);
+  Hwnd RoomWindow(win32::HWND (client::ChatRoom::*window)() const);
 
-  void RegisterClasses();
-  void BuildMainWindow();
-  void BuildToolbar(Hwnd main);
-  Hwnd CreateChild(Hwnd mdi, std::string_view caption);
-  void WritePeople();
-  void AddLine(std::string_view name, std::string_view text);  // both Windows-1252
-  void TakeLine();
-  void OpenMailMenu();
-  void ChooseMenuItem();
-  void OpenMemberWindow();
-  void CloseMessageBox(Hwnd box);
-
-  Lresult TranscriptProc(Hwnd, Uint, Wparam, Lparam);
-  Lresult InputProc(Hwnd, Uint, Wparam, Lparam);
-  Lresult PeopleProc(Hwnd, Uint, Wparam, Lparam);
-  Lresult IconProc(Hwnd, Uint, Wparam, Lparam);
-  Lresult LinkBoxProc(Hwnd, Uint, Wparam, Lparam);
-  Lresult ButtonProc(Hwnd, Uint, Wparam, Lparam);
-  Lresult CheckboxProc(Hwnd, Uint, Wparam, Lparam);
-  Lresult MenuProc(Hwnd, Uint, Wparam, Lparam);
-
-  platform::BasicEventLoop& loop_;
-  std::string member_;  // Windows-1252
-  Hwnd main_ = 0;
-  Hwnd toolbar_ = 0;
-  Hwnd link_edit_ = 0;
-  std::string link_text_;
-  Hwnd mdi_ = 0;
-  Hwnd welcome_ = 0;
-  Room room_;
-  Menu menu_;
-  std::set<Hwnd> pressed_;         // icons and buttons with the mouse or space bar down
-  std::set<std::string> ignored_;  // lower-cased names, Windows-1252
-  // Member windows and the person each belongs to.
-  std::vector<std::pair<Hwnd, std::string>> member_windows_;
-  std::size_t transcript_limit_ = TranscriptControl::kDefaultLimit;
-  int ignored_enters_ = 0;
-  bool refuse_lines_ = false;
-  std::vector<std::string> record_;
-  platform::EventLoop::TaskId close_task_ = 0;
+  std::string member_;  // UTF-8
+  FaultPlan& faults_;
+  std::unique_ptr<client::AolProgram> program_;
+  // After the program: the windows go, and their objects with them, while it still exists.
+  DesktopProcess process_;
 };
 
 }  // namespace jelt::sim

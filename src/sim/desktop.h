@@ -1,40 +1,53 @@
-// The simulated desktop: an in-process window system held to the semantics of Win32.
+// The simulated desktop: an in-process window system held to the semantics of Win32, built
+// from its parts: the window tree and its searches (window_tree), the window classes
+// (window_classes), the programs with their memory and handles (processes), the message
+// queues and message loops (message_queues), the window timers (window_timers), and
+// Windows' own classes (system_classes).
 //
-// Windows have a handle, a class, an internal caption, a parent, children in z-order, a
-// visible flag, an owning program and a window procedure. SendMessageA calls the target's
-// procedure at once; PostMessageA queues the message until the owning program pumps, which
-// it does as an event of the world on the shared event loop. Each program has an address
-// space for ReadProcessMemory and a handle table, so a test can check that every handle
-// was closed. The calls of platform::WindowSystem are made on behalf of one program, the
-// caller (the program under test).
+// SendMessageA calls the target's window procedure at once; PostMessageA queues the message
+// until the owning program's message loop takes it, as an event of the world on the shared
+// event loop. A program's own window answers WM_GETTEXT; another program's window gives its
+// internal caption. The calls of platform::WindowSystem are made on behalf of one program,
+// the caller (the program under test); the simulated programs make theirs through the
+// Win32 shim (win32_api), which comes here with the calling program named.
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <map>
-#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/basic_event_loop.h"
 #include "platform/window_system.h"
+#include "sim/fault_plan.h"
+#include "sim/message_queues.h"
+#include "sim/processes.h"
+#include "sim/system_classes.h"
+#include "sim/window_classes.h"
+#include "sim/window_timers.h"
+#include "sim/window_tree.h"
 
 namespace jelt::sim {
 
-using platform::Dword;
 using platform::Handle;
-using platform::Hwnd;
-using platform::Lparam;
-using platform::Lresult;
-using platform::Uint;
-using platform::Wparam;
 
-inline constexpr Uint WM_DESTROY = 0x0002;
-inline constexpr Uint WM_SHOWWINDOW = 0x0018;
-
-using WindowProc = std::function<Lresult(Hwnd, Uint, Wparam, Lparam)>;
+// What CreateWindow makes.
+struct NewWindow {
+  Dword process_id = 0;
+  std::string_view class_name;
+  std::string_view caption;
+  // A child's parent; 0 makes a top-level window.
+  Hwnd parent = 0;
+  // A top-level window's owner.
+  Hwnd owner = 0;
+  bool visible = true;
+  // A child's control id.
+  Wparam id = 0;
+  // What WM_CREATE carries in lparam.
+  Lparam create_params = 0;
+};
 
 class Desktop final : public platform::WindowSystem {
  public:
@@ -42,36 +55,70 @@ class Desktop final : public platform::WindowSystem {
   static constexpr int kScreenWidth = 1024;
   static constexpr int kScreenHeight = 768;
 
-  explicit Desktop(platform::BasicEventLoop& loop);
+  Desktop(platform::BasicEventLoop& loop, FaultPlan& faults);
   ~Desktop() override;
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
 
-  // Programs.
+  // --- Programs.
+
   Dword StartProcess(std::string name);
-  // Destroys every window of the program and drops its memory, queue and handles.
+  // Destroys every window of the program and drops its classes, queue, memory and handles.
   void EndProcess(Dword process_id);
-  bool ProcessAlive(Dword process_id) const;
+  bool ProcessAlive(Dword process_id) const { return processes_.Alive(process_id); }
+  // The program's message loop: one turn takes its waiting messages with TakeMessage.
+  void SetMessageLoop(Dword process_id, std::function<void()> turn);
+  std::optional<Message> TakeMessage(Dword process_id) { return queues_.Take(process_id); }
   // The program on whose behalf the WindowSystem calls are made.
   void SetCaller(Dword process_id) { caller_ = process_id; }
   Dword Caller() const { return caller_; }
   // Process handles the program holds open.
-  std::size_t OpenHandleCount(Dword process_id) const;
+  std::size_t OpenHandleCount(Dword process_id) const {
+    return processes_.OpenHandleCount(process_id);
+  }
 
-  // The creation API of a simulated program.
-  void RegisterClass(Dword process_id, std::string class_name, WindowProc proc);
-  // A window with parent 0 is top-level and goes to the top of the z-order; a child goes
-  // to the bottom of its siblings, as Win32 places new controls.
+  // --- Classes and windows, as a program makes them.
+
+  // Returns the class's atom; 0 when the program is not running or has a class of that name
+  // already.
+  std::uint16_t RegisterClass(Dword process_id, std::string_view class_name, WindowProc procedure);
+  // The window gets its class's procedure and then WM_CREATE; 0 when the program is not
+  // running, knows no such class, the parent does not exist, or WM_CREATE answers -1.
+  Hwnd CreateWindow(const NewWindow& window);
   Hwnd CreateWindow(Dword process_id, std::string_view class_name, std::string_view caption,
                     Hwnd parent, bool visible = true);
+  // WM_DESTROY to the window, its children destroyed, WM_NCDESTROY to it, and it is gone.
   bool DestroyWindow(Hwnd window);
   Lresult DefWindowProc(Hwnd window, Uint message, Wparam wparam, Lparam lparam);
+  // A window's own procedure may be replaced (subclassing); the class's stays callable.
+  const WindowProc* WindowProcedure(Hwnd window) const;
+  WindowProc SetWindowProcedure(Hwnd window, WindowProc procedure);
+  Lresult CallClassProcedure(Hwnd window, Uint message, Wparam wparam, Lparam lparam);
+  // The value a program keeps with its window; returns the value before.
+  Lparam SetUserData(Hwnd window, Lparam value);
   bool SetWindowText(Hwnd window, std::string_view caption);
   bool BringWindowToTop(Hwnd window);
-  void SetTimer(Hwnd window, Uint id, int interval_ms);
-  void KillTimer(Hwnd window, Uint id);
+  // `timer_proc` is carried to WM_TIMER in lparam.
+  bool SetTimer(Hwnd window, Wparam id, int interval_ms, Lparam timer_proc = 0);
+  bool KillTimer(Hwnd window, Wparam id);
+  // GetWindowTextA and GetWindowTextLengthA as a given program calls them.
+  int GetWindowTextFor(Dword asking_process, Hwnd window, char* buffer, int max_count);
+  int GetWindowTextLengthFor(Dword asking_process, Hwnd window);
 
-  // Looking at the tree, for the simulated programs and for tests.
+  // --- Windows' own dialogs and menus, for a program (see win32_api.h).
+
+  bool MessageBox(Dword process_id, Hwnd owner, std::string_view text, std::string_view caption,
+                  Uint type) {
+    return system_classes_.message_boxes.Show(process_id, owner, text, caption, type);
+  }
+  PopupMenus& Menus() { return system_classes_.popup_menus; }
+
+  // --- Looking at the tree, for the simulated programs and for tests.
+
+  const Window* Find(Hwnd window) const { return tree_.Find(window); }
   bool IsWindow(Hwnd window) const;
-  Hwnd DesktopWindow() const { return desktop_; }
+  Hwnd DesktopWindow() const { return tree_.DesktopWindow(); }
+  // A child's parent; 0 for a top-level window.
   Hwnd Parent(Hwnd window) const;
   std::vector<Hwnd> Children(Hwnd window) const;
   std::string ClassOf(Hwnd window) const;
@@ -81,23 +128,29 @@ class Desktop final : public platform::WindowSystem {
   bool IsTopmost(Hwnd window) const;
   Hwnd Focus() const { return focus_; }
 
-  // A program's memory. Addresses are 32-bit and stable for the program's life.
-  std::uint32_t Allocate(Dword process_id, std::size_t size);
-  bool WriteMemory(Dword process_id, std::uint32_t address, const void* data, std::size_t size);
-  // Makes every ReadProcessMemory of the program's memory fail, or work again.
-  void FailMemoryReads(Dword process_id, bool fail);
+  // --- A program's memory. Addresses are 32-bit and stable for the program's life.
 
-  // platform::WindowSystem.
+  std::uint32_t Allocate(Dword process_id, std::size_t size) {
+    return processes_.Allocate(process_id, size);
+  }
+  bool WriteMemory(Dword process_id, std::uint32_t address, const void* data, std::size_t size) {
+    return processes_.Write(process_id, address, data, size);
+  }
+
+  // --- platform::WindowSystem.
+
   Hwnd FindWindowA(const char* class_name, const char* window_name) override;
   Hwnd FindWindowExA(Hwnd parent, Hwnd child_after, const char* class_name,
                      const char* window_name) override;
-  Hwnd GetWindow(Hwnd window, Uint command) override;
+  Hwnd GetWindow(Hwnd window, Uint command) override { return tree_.Related(window, command); }
   int GetClassNameA(Hwnd window, char* buffer, int max_count) override;
-  int GetWindowTextA(Hwnd window, char* buffer, int max_count) override;
-  int GetWindowTextLengthA(Hwnd window) override;
+  int GetWindowTextA(Hwnd window, char* buffer, int max_count) override {
+    return GetWindowTextFor(caller_, window, buffer, max_count);
+  }
+  int GetWindowTextLengthA(Hwnd window) override { return GetWindowTextLengthFor(caller_, window); }
   Lresult SendMessageA(Hwnd window, Uint message, Wparam wparam, Lparam lparam) override;
   bool PostMessageA(Hwnd window, Uint message, Wparam wparam, Lparam lparam) override;
-  bool IsWindowVisible(Hwnd window) override;
+  bool IsWindowVisible(Hwnd window) override { return tree_.IsVisible(window); }
   bool GetCursorPos(platform::Point* point) override;
   bool SetCursorPos(int x, int y) override;
   bool ShowWindow(Hwnd window, int command) override;
@@ -112,55 +165,12 @@ class Desktop final : public platform::WindowSystem {
   bool CloseHandle(Handle object) override;
 
  private:
-  struct Window {
-    Hwnd handle = 0;
-    Dword process_id = 0;
-    std::string class_name;
-    std::string caption;
-    Hwnd parent = 0;
-    std::vector<Hwnd> children;  // z-order, top first
-    bool visible = true;
-    bool minimised = false;
-    bool topmost = false;
-    int x = 0, y = 0, width = 0, height = 0;
-  };
-  struct Message {
-    Hwnd window;
-    Uint message;
-    Wparam wparam;
-    Lparam lparam;
-  };
-  struct ProcessHandle {
-    Dword target = 0;
-    Dword access = 0;
-  };
-  struct Program {
-    std::string name;
-    std::unordered_map<std::string, WindowProc> classes;        // by lower-cased name
-    std::map<std::uint32_t, std::vector<std::uint8_t>> memory;  // by base address
-    std::uint32_t next_address = 0x00410000;
-    bool memory_reads_fail = false;
-    std::vector<Message> queue;
-    bool pump_scheduled = false;
-    std::unordered_map<Handle, ProcessHandle> handles;
-  };
-
-  Window* Find(Hwnd window);
-  const Window* Find(Hwnd window) const;
-  Program* FindProgram(Dword process_id);
-  const WindowProc* ProcOf(const Window& window) const;
-  void Unlink(Window& window);
-  void Pump(Dword process_id);
-  void FireTimer(Hwnd window, Uint id, int interval_ms);
-
-  platform::BasicEventLoop& loop_;
-  std::unordered_map<Hwnd, Window> windows_;
-  std::map<Dword, Program> programs_;
-  std::map<std::pair<Hwnd, Uint>, platform::EventLoop::TaskId> timers_;
-  Hwnd desktop_ = 0;
-  Hwnd next_handle_ = 0x00010010;
-  Dword next_process_id_ = 0x0410;
-  Handle next_object_handle_ = 0x0104;
+  Processes processes_;
+  WindowTree tree_;
+  WindowClasses classes_;
+  MessageQueues queues_;
+  WindowTimers timers_;
+  SystemClasses system_classes_;
   Dword caller_ = 0;
   Hwnd focus_ = 0;
   platform::Point cursor_{kScreenWidth / 2, kScreenHeight / 2};

@@ -23,7 +23,7 @@ World::World(const WorldOptions& options, platform::Clock& clock_, platform::Tim
       clock(clock_),
       loop(time),
       program_process(desktop.StartProcess("jelt")),
-      client(desktop, loop, options.member),
+      client(desktop, faults, options.member),
       system(loop, options.uptime_s),
       process(options.home),
       profile(ProfileStorePath(options.home)),

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "sim/aol_client.h"
 #include "sim/desktop.h"
+#include "sim/fault_plan.h"
 #include "sim/sim_ports.h"
 #include "sim/virtual_clock.h"
 
@@ -46,7 +47,9 @@ class World {
  public:
   platform::Clock& clock;
   platform::BasicEventLoop loop;
-  Desktop desktop{loop};
+  // What goes wrong in the world: the client's Enter presses and closing, memory reads.
+  FaultPlan faults{loop};
+  Desktop desktop{loop, faults};
   // The program under test; the window system's calls are made on its behalf.
   const Dword program_process;
   AolClient client;

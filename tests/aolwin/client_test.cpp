@@ -108,13 +108,13 @@ TEST_F(ClientTest, AnEmptyLineSendsNothingAndLeavesTheBoxAlone) {
 }
 
 TEST_F(ClientTest, ASlowClientTakesTheLineAfterMorePresses) {
-  world_.client.IgnoreEnterPresses(3);
+  world_.faults.IgnoreEnterPresses(3);
   client_.SendChatLine("patience");
   EXPECT_EQ(room_, std::vector<std::string>{"Joe Bloggs:\t</s>patience"});
 }
 
 TEST_F(ClientTest, AClientThatNeverTakesTheLineIsGivenUpOnAndTheDraftRestored) {
-  world_.client.RefuseLines(true);
+  world_.faults.RefuseLines(true);
   world_.client.MemberTypes("mine");
   const double before = world_.loop.Now();
   client_.SendChatLine("refused");
@@ -125,15 +125,15 @@ TEST_F(ClientTest, AClientThatNeverTakesTheLineIsGivenUpOnAndTheDraftRestored) {
 }
 
 TEST_F(ClientTest, AClientThatRefusesLinesForAWhileStillGetsTheLine) {
-  world_.client.RefuseLines(true);
-  world_.loop.ScheduleWorld(world_.loop.Now() + 2.0, [&] { world_.client.RefuseLines(false); });
+  world_.faults.RefuseLines(true);
+  world_.loop.ScheduleWorld(world_.loop.Now() + 2.0, [&] { world_.faults.RefuseLines(false); });
   client_.SendChatLine("late but there");
   EXPECT_EQ(room_, std::vector<std::string>{"Joe Bloggs:\t</s>late but there"});
 }
 
 TEST_F(ClientTest, ADraftTypedWhileTheClientIsSlowIsNeitherSentNorLost) {
   world_.client.MemberTypes("first draft");
-  world_.client.IgnoreEnterPresses(5);
+  world_.faults.IgnoreEnterPresses(5);
   world_.loop.ScheduleWorld(world_.loop.Now() + 0.015,
                             [&] { world_.client.MemberTypes("typed meanwhile"); });
   client_.SendChatLine("the reply");

@@ -62,7 +62,7 @@ TEST_F(IgnoreControlTest, SomebodyNotInTheRoomIsAnError) {
 }
 
 TEST_F(IgnoreControlTest, AClientThatCannotBeReadIsAnError) {
-  world_.desktop.FailMemoryReads(world_.client.ProcessId(), true);
+  world_.faults.FailMemoryReads(world_.client.ProcessId(), true);
   ignore_.IgnoreSN("Bob");
   Wait(0.1);
   EXPECT_EQ(events_, std::vector<std::string>{"ignore error"});

@@ -27,50 +27,52 @@
 #include "platform/basic_event_loop.h"
 #include "platform/text.h"
 #include "sim/desktop.h"
+#include "sim/desktop_process.h"
+#include "sim/fault_plan.h"
 #include "sim/transcript_control.h"
 #include "sim/virtual_clock.h"
-#include "sim/win32_program.h"
+#include "sim/win32_api.h"
 #include "ui/headless_ui.h"
 
 namespace {
 
-using jelt::platform::Hwnd;
-using jelt::platform::Lparam;
-using jelt::platform::Lresult;
-using jelt::platform::Uint;
-using jelt::platform::Wparam;
+using namespace jelt::sim::win32;
+using jelt::sim::TranscriptControl;
 using Lines = std::vector<std::string>;
 
 enum Step : std::uint8_t { kAdd, kRepeat, kLimit, kRead, kTouch, kNewRoom, kSteps };
 
 // The least of the client that the reader looks at: the main window, the MDI client and one
-// chat room, whose transcript is the simulated client's own control.
-class TinyClient final : public jelt::sim::Win32Program {
+// chat room, whose transcript is the simulated client's own control. It is a small Win32
+// program on the simulated desktop.
+class TinyClient final {
  public:
-  explicit TinyClient(jelt::sim::Desktop& desktop) : Win32Program(desktop, "client") {
-    RegisterClassA("RICHCNTL", [this](Hwnd w, Uint m, Wparam wp, Lparam lp) -> Lresult {
-      if (w == transcript_) {
-        if (const auto answer = control_.Answer(m, wp, lp)) return *answer;
+  explicit TinyClient(jelt::sim::Desktop& desktop) : process_(desktop, "client") {
+    process_.Run([this] {
+      for (const LPCSTR name :
+           {"AOL Frame25", "AOL Child", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"}) {
+        Register(name, &DefWindowProcA);
       }
-      return DefWindowProcA(w, m, wp, lp);
+      Register("RICHCNTL", &TranscriptProc);
+      const HWND main = CreateWindowExA(0, "AOL Frame25", "America  Online", WS_VISIBLE, 0, 0, 0, 0,
+                                        nullptr, nullptr, nullptr, nullptr);
+      mdi_ = Child("MDIClient", main);
+      OpenRoom();
     });
-    mdi_ = CreateWindowExA("MDIClient", "", CreateWindowExA("AOL Frame25", "America  Online", 0));
-    OpenRoom();
   }
-  // The windows go while the control their procedure reads is still there.
-  ~TinyClient() override { ExitProcess(); }
 
   void OpenRoom() {
-    if (room_ != 0) DestroyWindow(room_);
-    room_ = CreateWindowExA("AOL Child", "Lobby", mdi_);
-    transcript_ = CreateWindowExA("RICHCNTL", "", room_);
-    CreateWindowExA("RICHCNTL", "", room_);  // the input box
-    CreateWindowExA("_AOL_Listbox", "", room_);
-    CreateWindowExA("_AOL_Icon", "", room_);
-    CreateWindowExA("_AOL_Static", "", room_);
-    const std::size_t limit = limit_;
-    control_ = jelt::sim::TranscriptControl();
-    control_.SetLimit(limit);
+    process_.Run([this] {
+      if (room_ != nullptr) DestroyWindow(room_);
+      control_ = TranscriptControl();
+      control_.SetLimit(limit_);
+      room_ = CreateWindowExA(0, "AOL Child", "Lobby", kChild, 0, 0, 0, 0, mdi_, nullptr, nullptr,
+                              nullptr);
+      CreateWindowExA(0, "RICHCNTL", "", kChild, 0, 0, 0, 0, room_, nullptr, nullptr, &control_);
+      Child("RICHCNTL", room_);  // the input box
+      for (const LPCSTR name : {"_AOL_Listbox", "_AOL_Icon", "_AOL_Static"})
+        Child(name, room_);
+    });
   }
 
   // Returns how many lines were dropped from the top.
@@ -88,11 +90,37 @@ class TinyClient final : public jelt::sim::Win32Program {
   void Touch() { control_.Answer(jelt::platform::EM_SETMODIFY, 1, 0); }
 
  private:
-  Hwnd mdi_ = 0;
-  Hwnd room_ = 0;
-  Hwnd transcript_ = 0;
-  std::size_t limit_ = jelt::sim::TranscriptControl::kDefaultLimit;
-  jelt::sim::TranscriptControl control_;
+  static constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
+
+  // The transcript finds its control from its handle, given to it at its creation.
+  static LRESULT CALLBACK TranscriptProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+    if (message == WM_CREATE) {
+      const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
+      SetWindowLongPtrA(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    if (auto* control =
+            reinterpret_cast<TranscriptControl*>(GetWindowLongPtrA(hwnd, GWLP_USERDATA))) {
+      if (const auto answer = control->Answer(message, wparam, lparam)) return *answer;
+    }
+    return DefWindowProcA(hwnd, message, wparam, lparam);
+  }
+  static void Register(LPCSTR name, WNDPROC procedure) {
+    WNDCLASSA wnd_class{};
+    wnd_class.lpfnWndProc = procedure;
+    wnd_class.lpszClassName = name;
+    RegisterClassA(&wnd_class);
+  }
+  static HWND Child(LPCSTR class_name, HWND parent) {
+    return CreateWindowExA(0, class_name, "", kChild, 0, 0, 0, 0, parent, nullptr, nullptr,
+                           nullptr);
+  }
+
+  // The control outlives the process, whose windows point at it.
+  TranscriptControl control_;
+  std::size_t limit_ = TranscriptControl::kDefaultLimit;
+  jelt::sim::DesktopProcess process_;
+  HWND mdi_ = nullptr;
+  HWND room_ = nullptr;
 };
 
 void Check(bool holds) {
@@ -138,7 +166,8 @@ class Run {
  private:
   jelt::sim::VirtualClock clock_;
   jelt::platform::BasicEventLoop loop_{clock_};
-  jelt::sim::Desktop desktop_{loop_};
+  jelt::sim::FaultPlan faults_{loop_};
+  jelt::sim::Desktop desktop_{loop_, faults_};
   TinyClient client_;
   jelt::ui::HeadlessUi ui_;
   jelt::aolwin::Client windows_{desktop_, loop_, ui_};

@@ -15,7 +15,16 @@ using namespace platform;
 
 class DesktopTest : public ::testing::Test {
  protected:
-  DesktopTest() { desktop_.SetCaller(caller_); }
+  DesktopTest() {
+    desktop_.SetCaller(caller_);
+    for (const Dword process : {caller_, other_}) {
+      for (const char* name : {"Frame", "Child", "Other"}) {
+        desktop_.RegisterClass(process, name, [this](Hwnd w, Uint m, Wparam wp, Lparam lp) {
+          return desktop_.DefWindowProc(w, m, wp, lp);
+        });
+      }
+    }
+  }
 
   std::string Text(Hwnd window) {
     char buffer[64] = {};
@@ -30,7 +39,8 @@ class DesktopTest : public ::testing::Test {
 
   VirtualClock clock_{LocalTime{}};
   BasicEventLoop loop_{clock_};
-  Desktop desktop_{loop_};
+  FaultPlan faults_{loop_};
+  Desktop desktop_{loop_, faults_};
   const Dword caller_ = desktop_.StartProcess("program");
   const Dword other_ = desktop_.StartProcess("other");
 };
@@ -84,6 +94,7 @@ TEST_F(DesktopTest, PostedMessagesWaitUntilTheOwnerPumps) {
     return desktop_.DefWindowProc(w, m, wp, lp);
   });
   const Hwnd box = desktop_.CreateWindow(other_, "Box", "", 0);
+  handled.clear();  // what its creation sent
   desktop_.PostMessageA(box, WM_KEYDOWN, VK_SPACE, 0);
   desktop_.SendMessageA(box, WM_CHAR, 'x', 0);
   EXPECT_EQ(handled, std::vector<Uint>{WM_CHAR});
@@ -116,7 +127,7 @@ TEST_F(DesktopTest, MemoryIsReadThroughAProcessHandleThatTheCallerMustClose) {
   EXPECT_EQ(read, 4u);
   EXPECT_FALSE(desktop_.ReadProcessMemory(process, address + 6, buffer, 4, &read));
   EXPECT_FALSE(desktop_.ReadProcessMemory(process, 0x10, buffer, 4, &read));
-  desktop_.FailMemoryReads(other_, true);
+  faults_.FailMemoryReads(other_, true);
   EXPECT_FALSE(desktop_.ReadProcessMemory(process, address, buffer, 4, &read));
 
   EXPECT_TRUE(desktop_.CloseHandle(process));

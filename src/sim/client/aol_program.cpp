@@ -1,0 +1,69 @@
+#include "sim/client/aol_program.h"
+
+#include <memory>
+
+#include "platform/text.h"
+#include "sim/client/main_frame.h"
+
+namespace jelt::sim::client {
+
+namespace {
+
+// Every class the client registers; the window procedure is the same for all of them.
+constexpr LPCSTR kClasses[] = {"AOL Frame25", "AOL Toolbar",  "_AOL_Toolbar", "_AOL_Combobox",
+                               "AOL Child",   "RICHCNTL",     "_AOL_Listbox", "_AOL_Icon",
+                               "_AOL_Static", "_AOL_Checkbox"};
+
+}  // namespace
+
+std::string LowerName(const std::string& name) {
+  return platform::Utf8ToCp1252(platform::LowerCase(platform::Cp1252ToUtf8(name)));
+}
+
+void AolProgram::Start() {
+  for (const LPCSTR name : kClasses) {
+    WNDCLASSA wnd_class{};
+    wnd_class.lpfnWndProc = &ClientWindow::WindowProc;
+    wnd_class.lpszClassName = name;
+    RegisterClassA(&wnd_class);
+  }
+  MainFrame* frame =
+      ClientWindow::Create(std::make_unique<MainFrame>(*this), "AOL Frame25", MainFrame::kCaption,
+                           WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr);
+  if (frame == nullptr) return;
+  main_ = frame->Handle();
+  frame->OpenWelcome();
+}
+
+void AolProgram::MessageLoopTurn() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (CloseIfFaulted()) return;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+}
+
+bool AolProgram::CloseIfFaulted() {
+  if (!faults_.ClientClosesNow()) return false;
+  ExitProcess(1);
+  return true;
+}
+
+MainFrame* AolProgram::Frame() const {
+  return ClientWindow::Of<MainFrame>(main_);
+}
+
+bool AolProgram::Ignoring(const std::string& name) const {
+  return ignored_.count(LowerName(name)) != 0;
+}
+
+void AolProgram::SetIgnoring(const std::string& name, bool ignore) {
+  if (ignore) {
+    ignored_.insert(LowerName(name));
+  } else {
+    ignored_.erase(LowerName(name));
+  }
+}
+
+}  // namespace jelt::sim::client

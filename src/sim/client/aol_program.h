@@ -1,0 +1,74 @@
+// The chat client as a Win32 program: what its WinMain does, and what its windows share
+// (the member signed on, the names the member ignores, how many lines a transcript keeps,
+// and the record of what the client was asked to do). Its windows are classes of their own,
+// each in its file: the main frame with its toolbar and link box, the chat room with its
+// transcript, input box and people list, the member window with its check box, the icons.
+//
+// Text inside the client is Windows-1252, as the real client keeps it.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sim/client/win32.h"
+#include "sim/fault_plan.h"
+#include "sim/transcript_control.h"
+
+namespace jelt::sim::client {
+
+class MainFrame;
+
+class AolProgram {
+ public:
+  AolProgram(std::string member, FaultPlan& faults) : member_(std::move(member)), faults_(faults) {}
+  AolProgram(const AolProgram&) = delete;
+  AolProgram& operator=(const AolProgram&) = delete;
+
+  // What WinMain does before its message loop: registers the client's classes and opens
+  // the main window and the welcome window.
+  void Start();
+  // One turn of the message loop. Built for Windows, WinMain goes on with
+  //   while (GetMessageA(&msg, nullptr, 0, 0) > 0) { TranslateMessage(&msg);
+  //   DispatchMessageA(&msg); }
+  // where GetMessageA waits for the next message. The simulated desktop cannot wait on its
+  // one thread; it runs a turn whenever messages wait, and the turn takes them as the loop
+  // would, asking the fault plan before each whether the client closes now.
+  void MessageLoopTurn();
+  // Closes the client, every window of it, when the fault plan says it closes now; says
+  // whether it did.
+  bool CloseIfFaulted();
+
+  MainFrame* Frame() const;
+  const std::string& Member() const { return member_; }
+  FaultPlan& Faults() { return faults_; }
+
+  // Screen names compare without regard to letter case.
+  bool Ignoring(const std::string& name) const;
+  void SetIgnoring(const std::string& name, bool ignore);
+
+  std::size_t TranscriptLimit() const { return transcript_limit_; }
+  void SetTranscriptLimit(std::size_t lines) { transcript_limit_ = lines; }
+
+  // What the client was asked to do, in order: "link TEXT", "menu ITEM", "ignore NAME",
+  // "unignore NAME", "icon N", "box closed".
+  void Record(std::string entry) { record_.push_back(std::move(entry)); }
+  const std::vector<std::string>& Records() const { return record_; }
+  // Each line a transcript receives, "NAME:\tTEXT", as it is added.
+  std::function<void(const std::string& line)> on_transcript_line;
+
+ private:
+  std::string member_;
+  FaultPlan& faults_;
+  HWND main_ = nullptr;
+  std::set<std::string> ignored_;  // lower-cased
+  std::size_t transcript_limit_ = TranscriptControl::kDefaultLimit;
+  std::vector<std::string> record_;
+};
+
+// Screen names as the client compares them.
+std::string LowerName(const std::string& name);
+
+}  // namespace jelt::sim::client

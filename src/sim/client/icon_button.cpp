@@ -1,0 +1,26 @@
+#include "sim/client/icon_button.h"
+
+#include <string>
+
+namespace jelt::sim::client {
+
+LRESULT IconButton::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+      pressed_ = true;
+      return 0;
+    case WM_LBUTTONUP: {
+      if (!pressed_) return 0;
+      pressed_ = false;
+      program_.Record("icon " + std::to_string(toolbar_index_));
+      const auto id = static_cast<WORD>(GetWindowLongPtrA(Handle(), GWLP_ID));
+      SendMessageA(GetAncestor(Handle(), GA_ROOT), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(Handle()));
+      return 0;
+    }
+    default:
+      return ClientWindow::OnMessage(message, wparam, lparam);
+  }
+}
+
+}  // namespace jelt::sim::client

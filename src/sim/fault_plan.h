@@ -1,0 +1,83 @@
+// What goes wrong on the simulated desktop, and when, in one place. The simulated programs
+// ask the plan at their points of failure: the client when an Enter press reaches its chat
+// room's input box with a line in it, and at each turn of its message loop whether it closes
+// now; the desktop when a program reads another program's memory. A script sets the faults
+// line by line; a world drawn from a seed hands the plan its random generator, and every
+// point then also fails with its odds, so that the same seed gives the same faults.
+//
+// File writes and opens are points of failure as well. They are not asked here yet: they
+// join this plan, with a point of their own each, when the program's files go through the
+// Files port.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "platform/basic_event_loop.h"
+#include "platform/random.h"
+#include "platform/win32_types.h"
+
+namespace jelt::sim {
+
+// The chance, from 0 to 1, that each point of failure fails when it is asked.
+struct FaultOdds {
+  double enter_press_ignored = 0;
+  double memory_read_fails = 0;
+  // At each turn of the client's message loop.
+  double client_closes = 0;
+};
+
+class FaultPlan {
+ public:
+  explicit FaultPlan(platform::BasicEventLoop& loop) : loop_(loop) {}
+  ~FaultPlan();
+  FaultPlan(const FaultPlan&) = delete;
+  FaultPlan& operator=(const FaultPlan&) = delete;
+
+  // --- The points of failure.
+
+  // Whether the client ignores this Enter press: the line stays in the input box.
+  bool EnterPressIgnored();
+  // Whether this read of the program's memory fails.
+  bool MemoryReadFails(platform::Dword process_id);
+  // Whether the client closes now, every window of it gone.
+  bool ClientClosesNow();
+
+  // --- Faults set by a script.
+
+  // The client ignores the next `presses` Enter presses.
+  void IgnoreEnterPresses(int presses) { ignored_enters_ = presses; }
+  // The client ignores every Enter press until this is called again with false.
+  void RefuseLines(bool refuse) { refusing_lines_ = refuse; }
+  void FailMemoryReads(platform::Dword process_id, bool fail);
+  // The client closes now, or at a moment of the loop's clock, as an event of the world (a
+  // moment that has come meaning the loop's next pass).
+  void CloseClient() { CloseDue(); }
+  void CloseClientAt(double when);
+
+  // --- Faults drawn at random, besides those a script sets. The generator is the world's
+  // own and must outlive the plan.
+  void DrawFrom(platform::Random& random, const FaultOdds& odds);
+
+  // How the plan has the client ask ClientClosesNow at a moment a close was planned for;
+  // set by whoever runs the client, and cleared (with nullptr) when it stops.
+  void SetClientWaker(std::function<void()> wake) { wake_client_ = std::move(wake); }
+
+ private:
+  // Whether a point fails by chance, drawing only when it has odds.
+  bool Draws(double odds);
+  void CloseDue();
+
+  platform::BasicEventLoop& loop_;
+  int ignored_enters_ = 0;
+  bool refusing_lines_ = false;
+  std::set<platform::Dword> failing_reads_;
+  bool close_due_ = false;
+  std::vector<platform::EventLoop::TaskId> planned_closes_;
+  std::function<void()> wake_client_;
+  platform::Random* random_ = nullptr;
+  FaultOdds odds_;
+};
+
+}  // namespace jelt::sim

@@ -1,0 +1,146 @@
+#include "sim/window_tree.h"
+
+#include <algorithm>
+
+namespace jelt::sim {
+
+namespace {
+
+using platform::GW_CHILD;
+using platform::GW_HWNDNEXT;
+
+constexpr Uint GW_HWNDFIRST = 0;
+constexpr Uint GW_HWNDLAST = 1;
+constexpr Uint GW_HWNDPREV = 3;
+
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
+}
+
+}  // namespace
+
+bool SameName(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+}
+
+WindowTree::WindowTree(Dword system_process) {
+  desktop_ = next_handle_;
+  next_handle_ += 2;
+  Window& desktop = windows_[desktop_];
+  desktop.handle = desktop_;
+  desktop.process_id = system_process;
+  desktop.class_name = "#32769";
+}
+
+Window* WindowTree::Find(Hwnd window) {
+  const auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+const Window* WindowTree::Find(Hwnd window) const {
+  const auto it = windows_.find(window);
+  return it == windows_.end() ? nullptr : &it->second;
+}
+
+Hwnd WindowTree::Add(Window window) {
+  if (window.parent == 0) window.parent = desktop_;
+  Window* parent = Find(window.parent);
+  if (parent == nullptr) return 0;
+  window.handle = next_handle_;
+  next_handle_ += 2;
+  window.children.clear();
+  auto& siblings = parent->children;
+  if (window.parent == desktop_) {
+    siblings.insert(siblings.begin(), window.handle);
+  } else {
+    siblings.push_back(window.handle);
+  }
+  const Hwnd handle = window.handle;
+  windows_.emplace(handle, std::move(window));
+  return handle;
+}
+
+void WindowTree::Remove(Hwnd handle) {
+  const Window* window = Find(handle);
+  if (window == nullptr || handle == desktop_) return;
+  if (Window* parent = Find(window->parent)) {
+    auto& siblings = parent->children;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), handle), siblings.end());
+  }
+  windows_.erase(handle);
+}
+
+bool WindowTree::BringToTop(Hwnd handle) {
+  const Window* window = Find(handle);
+  if (window == nullptr) return false;
+  Window* parent = Find(window->parent);
+  if (parent == nullptr) return false;
+  auto& siblings = parent->children;
+  siblings.erase(std::remove(siblings.begin(), siblings.end(), handle), siblings.end());
+  siblings.insert(siblings.begin(), handle);
+  return true;
+}
+
+std::vector<Hwnd> WindowTree::OutermostWindowsOf(Dword process_id) const {
+  std::vector<Hwnd> outermost;
+  for (const auto& [handle, window] : windows_) {
+    if (window.process_id != process_id || handle == desktop_) continue;
+    const Window* parent = Find(window.parent);
+    if (parent == nullptr || parent->process_id != process_id) outermost.push_back(handle);
+  }
+  std::sort(outermost.begin(), outermost.end());
+  return outermost;
+}
+
+Hwnd WindowTree::FindChild(Hwnd parent, Hwnd child_after, const char* class_name,
+                           const char* window_name) const {
+  const Window* parent_window = Find(parent == 0 ? desktop_ : parent);
+  if (parent_window == nullptr) return 0;
+  const auto& children = parent_window->children;
+  auto it = children.begin();
+  if (child_after != 0) {
+    it = std::find(children.begin(), children.end(), child_after);
+    if (it == children.end()) return 0;  // not a direct child
+    ++it;
+  }
+  for (; it != children.end(); ++it) {
+    const Window& window = windows_.at(*it);
+    if (class_name != nullptr && !SameName(window.class_name, class_name)) continue;
+    if (window_name != nullptr && !SameName(window.caption, window_name)) continue;
+    return window.handle;
+  }
+  return 0;
+}
+
+Hwnd WindowTree::Related(Hwnd handle, Uint command) const {
+  const Window* window = Find(handle);
+  if (window == nullptr) return 0;
+  if (command == GW_CHILD) return window->children.empty() ? 0 : window->children.front();
+  const Window* parent = Find(window->parent);
+  if (parent == nullptr) return 0;
+  const auto& siblings = parent->children;
+  const auto at = std::find(siblings.begin(), siblings.end(), handle);
+  switch (command) {
+    case GW_HWNDFIRST:
+      return siblings.front();
+    case GW_HWNDLAST:
+      return siblings.back();
+    case GW_HWNDNEXT:
+      return at + 1 == siblings.end() ? 0 : *(at + 1);
+    case GW_HWNDPREV:
+      return at == siblings.begin() ? 0 : *(at - 1);
+    default:
+      return 0;
+  }
+}
+
+bool WindowTree::IsVisible(Hwnd handle) const {
+  for (const Window* window = Find(handle); window != nullptr; window = Find(window->parent)) {
+    if (window->handle == desktop_) return true;
+    if (!window->visible) return false;
+  }
+  return false;
+}
+
+}  // namespace jelt::sim
