@@ -74,10 +74,10 @@ void MessageQueues::Turn(Dword process_id) {
     while (const std::optional<Message> message = Take(process_id))
       dispatch_(*message);
   }
+  // A program that leaves messages waiting takes them in the turn the next one brings, as
+  // a program that stops calling GetMessageA leaves its queue as it is.
   const auto after = queues_.find(process_id);  // the program may have ended meanwhile
-  if (after == queues_.end()) return;
-  after->second.turn = 0;
-  if (!after->second.posted.empty() || !after->second.timers.empty()) Wake(process_id);
+  if (after != queues_.end()) after->second.turn = 0;
 }
 
 }  // namespace jelt::sim

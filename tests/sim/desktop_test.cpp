@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "sim/virtual_clock.h"
+#include "sim/win32_api.h"
 
 namespace jelt::sim {
 namespace {
@@ -146,6 +147,41 @@ TEST_F(DesktopTest, EndingAProgramTakesAllItsWindows) {
   EXPECT_FALSE(desktop_.IsWindow(child));
   EXPECT_TRUE(desktop_.IsWindow(mine));
   EXPECT_EQ(desktop_.FindWindowA("Frame", nullptr), mine);
+}
+
+TEST_F(DesktopTest, AWindowIsMadeOnlyOfAClassItsProgramKnows) {
+  // A program sees its own classes and the system's, never another program's.
+  const auto by_default = [this](Hwnd w, Uint m, Wparam wp, Lparam lp) {
+    return desktop_.DefWindowProc(w, m, wp, lp);
+  };
+  EXPECT_NE(desktop_.RegisterClass(other_, "Mine", by_default), 0);
+  EXPECT_EQ(desktop_.RegisterClass(other_, "MINE", by_default), 0);  // it has that one
+  struct Case {
+    Dword process;
+    const char* class_name;
+    bool made;
+  };
+  for (const Case& c : {Case{other_, "mine", true}, Case{caller_, "Mine", false},
+                        Case{caller_, "Button", true}, Case{caller_, "Nothing", false}}) {
+    EXPECT_EQ(desktop_.CreateWindow(c.process, c.class_name, "", 0) != 0, c.made)
+        << c.class_name << " for " << c.process;
+  }
+}
+
+TEST_F(DesktopTest, DestroyingAWindowTellsItBeforeAndAfterItsChildren) {
+  std::vector<std::string> told;
+  desktop_.RegisterClass(other_, "Told", [&](Hwnd w, Uint m, Wparam wp, Lparam lp) {
+    if (m == win32::WM_DESTROY) told.push_back(desktop_.CaptionOf(w) + " destroyed");
+    if (m == win32::WM_NCDESTROY) told.push_back(desktop_.CaptionOf(w) + " gone");
+    return desktop_.DefWindowProc(w, m, wp, lp);
+  });
+  const Hwnd frame = desktop_.CreateWindow(other_, "Told", "frame", 0);
+  const Hwnd child = desktop_.CreateWindow(other_, "Told", "child", frame);
+  EXPECT_TRUE(desktop_.DestroyWindow(frame));
+  EXPECT_EQ(told, (std::vector<std::string>{"frame destroyed", "child destroyed", "child gone",
+                                            "frame gone"}));
+  EXPECT_FALSE(desktop_.IsWindow(child));
+  EXPECT_FALSE(desktop_.DestroyWindow(frame));
 }
 
 TEST_F(DesktopTest, ThePointerStaysOnTheScreen) {
