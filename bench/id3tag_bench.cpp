@@ -3,7 +3,7 @@
 // two; the target is at most 1.0.
 //
 // The getters keep the tag read last while the file's stamp stays the same and settled
-// (id3tag/file_stamp.h), so on a settled file the first getter reads the tag and the other
+// (platform/file_stamp.h), so on a settled file the first getter reads the tag and the other
 // four take one stat each. Songs in a music directory were written long before they are
 // read, so the files are written first and left to settle before the runs. A third run
 // shows the getters on files that count as just changed, where each getter reads the file.
@@ -22,6 +22,8 @@
 #include <vector>
 
 #include "id3tag/id3_tags.h"
+#include "posix/posix_files.h"
+#include "support/faulty_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -83,29 +85,20 @@ void FiveFields(benchmark::State& state, jelt::id3tag::Id3Tags& tags) {
 }
 
 void Id3TagsFiveFields(benchmark::State& state) {
-  jelt::id3tag::Id3Tags tags;
+  jelt::posix::PosixFiles disk;
+  jelt::id3tag::Id3Tags tags(disk);
   FiveFields(state, tags);
 }
 
-// The disk, with every file taken for one changed moments ago.
-class NothingSettles final : public jelt::id3tag::FileOpener {
- public:
-  jelt::id3tag::RawFile OpenForReading(const std::string& path) const override {
-    return jelt::id3tag::RawFile::OpenForReading(path);
-  }
-  jelt::id3tag::RawFile OpenForWriting(const std::string& path) const override {
-    return jelt::id3tag::RawFile::OpenForWriting(path);
-  }
-  std::optional<jelt::id3tag::FileStamp> Stamp(const std::string& path) const override {
-    std::optional<jelt::id3tag::FileStamp> stamp = FileOpener::Stamp(path);
+void Id3TagsFiveFieldsJustChanged(benchmark::State& state) {
+  // The disk, with every file taken for one changed moments ago.
+  jelt::test::FaultyFiles nothing_settles;
+  nothing_settles.stamp_of = [](const std::string& path) {
+    std::optional<jelt::platform::FileStamp> stamp = jelt::posix::PosixFiles().Stamp(path);
     if (stamp) stamp->settled = false;
     return stamp;
-  }
-};
-
-void Id3TagsFiveFieldsJustChanged(benchmark::State& state) {
-  const NothingSettles disk;
-  jelt::id3tag::Id3Tags tags(disk);
+  };
+  jelt::id3tag::Id3Tags tags(nothing_settles);
   FiveFields(state, tags);
 }
 
@@ -152,6 +145,6 @@ void PrintRatios(const jelt::bench::TimesReporter& reporter) {
 
 int main(int argc, char** argv) {
   Files();
-  std::this_thread::sleep_for(std::chrono::nanoseconds(jelt::id3tag::kSettleTime_ns));
+  std::this_thread::sleep_for(std::chrono::nanoseconds(jelt::platform::kSettleTime_ns));
   return jelt::bench::RunBenchmarks(argc, argv, PrintRatios);
 }

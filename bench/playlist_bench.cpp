@@ -23,6 +23,7 @@
 #include "chat/interpreter.h"
 #include "platform/ini_file.h"
 #include "player/player_state.h"
+#include "posix/posix_files.h"
 #include "sim/mp3_writer.h"
 #include "support/sim_program.h"
 #include "support/temp_dir.h"
@@ -172,7 +173,8 @@ const std::string& MusicDirectory() {
 
 void ListAndFill(benchmark::State& state) {
   const std::string& dir = MusicDirectory();
-  jelt::player::PlayerState player;
+  jelt::posix::PosixFiles disk;
+  jelt::player::PlayerState player(disk);
   for (auto _ : state) {
     player.File1.SetPath(dir);
     player.FillPlayList();
@@ -184,7 +186,8 @@ void ListAndFill(benchmark::State& state) {
 
 void ListOnly(benchmark::State& state) {
   const std::string& dir = MusicDirectory();
-  jelt::platform::FileList list("*.mp3*");
+  jelt::posix::PosixFiles disk;
+  jelt::platform::FileList list(disk, "*.mp3*");
   for (auto _ : state) {
     list.SetPath(dir);
     benchmark::DoNotOptimize(list.ListCount());
@@ -193,7 +196,8 @@ void ListOnly(benchmark::State& state) {
 }
 
 void FillOnly(benchmark::State& state) {
-  jelt::player::PlayerState player;
+  jelt::posix::PosixFiles disk;
+  jelt::player::PlayerState player(disk);
   player.File1.SetPath(MusicDirectory());
   for (auto _ : state) {
     player.FillPlayList();
@@ -205,7 +209,8 @@ void FillOnly(benchmark::State& state) {
 class StartedProgram {
  public:
   StartedProgram() {
-    jelt::platform::WriteIniValue("Dir", "Dir1", MusicDirectory(), program_.SettingsPath());
+    jelt::platform::WriteIniValue(program_.World().disk, "Dir", "Dir1", MusicDirectory(),
+                                  program_.SettingsPath());
     program_.Start();
   }
   jelt::test::SimProgram& operator*() { return program_; }
@@ -275,7 +280,8 @@ BENCHMARK(SearchTenPercentAndCancel)->Unit(benchmark::kMillisecond);
 BENCHMARK(Refresh)->Unit(benchmark::kMillisecond);
 
 int List(const std::string& dir) {
-  jelt::player::PlayerState player;
+  jelt::posix::PosixFiles disk;
+  jelt::player::PlayerState player(disk);
   player.File1.SetPath(dir);
   player.FillPlayList();
   std::printf("%d\n", player.List4.ListCount());

@@ -57,15 +57,22 @@ Scenario::Scenario(const sim::WorldOptions& options, std::ostream& out)
   world_.on_media_record = [this](const std::string& event) {
     Print(ShownEvent(ui::VisibleText(event)));
   };
-  session_.Ports().on_file_wiped = [this](const std::string& path) {
-    Print("[wipe] " + ShownPath(path));
-  };
-  session_.Ports().on_tag_written = [this](const std::string& path) { PrintTag(path); };
 }
 
-// "[tag] PATH" and the fields the file's tag holds now, read back from the disk.
-void Scenario::PrintTag(const std::string& path) {
-  id3tag::Id3Tags tags;
+// What the program did to files since the last line printed: "[wipe] PATH" for a file it
+// wiped, and "[tag] PATH" for one it wrote a tag into (the only writing into a file in place
+// the program does), with the fields the tag holds now. A link or a second name deleted
+// without a wipe shows nothing.
+void Scenario::PrintFileRecord() {
+  for (const sim::FileEvent& event : world_.files.Record().Take()) {
+    if (event.kind == sim::FileEvent::Kind::kWiped) Write("[wipe] " + ShownPath(event.path));
+    if (event.kind == sim::FileEvent::Kind::kWritten) Write(TagEvent(event.path));
+  }
+}
+
+// "[tag] PATH" and the fields the file's tag holds, read back from the disk.
+std::string Scenario::TagEvent(const std::string& path) {
+  id3tag::Id3Tags tags(world_.disk);
   std::string event = "[tag] " + ShownPath(path);
   if (!tags.ReadTag(path)) event += "\n\tno file";
   event += "\n\ttitle: " + ui::VisibleText(tags.TagTitle(path));
@@ -73,7 +80,7 @@ void Scenario::PrintTag(const std::string& path) {
   event += "\n\talbum: " + ui::VisibleText(tags.TagAlbum(path));
   event += "\n\tyear: " + ui::VisibleText(tags.TagYear(path));
   event += "\n\tcomment: " + ui::VisibleText(tags.TagComment(path));
-  Print(event);
+  return event;
 }
 
 // The fields of a "tag" line: "title=My Song artist=Bob" gives the text after each
@@ -156,7 +163,13 @@ void Scenario::RunInProgram(const std::function<void(app::Form1&)>& step) {
   });
 }
 
+// The file record is told first: what the program did to files came before this line.
 void Scenario::Print(const std::string& line) {
+  PrintFileRecord();
+  Write(line);
+}
+
+void Scenario::Write(const std::string& line) {
   out_ << line << '\n' << std::flush;
 }
 
@@ -173,7 +186,14 @@ std::string Scenario::Relative(const std::string& visible_path) const {
                                                 : visible_path;
 }
 
+// What the last lines did to files is told even when nothing is printed after it.
 bool Scenario::Run(std::istream& script, std::ostream& errors) {
+  const bool ran = RunLines(script, errors);
+  PrintFileRecord();
+  return ran;
+}
+
+bool Scenario::RunLines(std::istream& script, std::ostream& errors) {
   int number = 0;
   for (std::string line; std::getline(script, line);) {
     ++number;
@@ -295,7 +315,8 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, int number
     }
     std::string value;
     std::getline(parts, value);
-    platform::WriteIniValue(section, key, Trim(value), platform::SettingsFilePath(world_.process));
+    platform::WriteIniValue(world_.disk, section, key, Trim(value),
+                            platform::SettingsFilePath(world_.process));
   } else if (verb == "mp3") {
     const std::optional<double> seconds = args.size() >= 2 && args.size() <= 3
                                               ? ParseSeconds(args[1], kLongestMp3Seconds)
@@ -319,7 +340,7 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, int number
       error = "tag takes PATH and fields such as title=... artist=...";
       return false;
     }
-    id3tag::Id3Tags tags;
+    id3tag::Id3Tags tags(world_.disk);
     for (const auto& [name, value] : TagFields(words.substr(space + 1))) {
       bool written = false;
       if (name == "title=") written = tags.SetTagTitle(path, value);

@@ -23,14 +23,19 @@ class Scenario {
   bool Run(std::istream& script, std::ostream& errors);
 
  private:
+  bool RunLines(std::istream& script, std::ostream& errors);
   // One line of the script, the `number`th.
   bool Step(const std::string& verb, const std::string& rest, int number, std::string& error);
   // The moment that many seconds from now; nullopt, with the error, past the longest run.
   std::optional<double> Later(double seconds, std::string& error) const;
   // "file", "mkdir" and "rm" on a path.
   static bool ChangeFiles(const std::string& verb, const std::string& path);
-  // Prints a line of output; what it holds is visible text (ui/visible_text.h).
+  // Prints a line of output, after what the file record holds; what it holds is visible
+  // text (ui/visible_text.h).
   void Print(const std::string& line);
+  void Write(const std::string& line);
+  // Prints and empties the world's record of what the program did to files.
+  void PrintFileRecord();
   // A path as the output shows it: made visible, and relative to the program directory
   // when inside it.
   std::string ShownPath(const std::string& path) const;
@@ -38,7 +43,7 @@ class Scenario {
 
   // An event of visible text, with the paths it names shown as ShownPath does.
   std::string ShownEvent(const std::string& event) const;
-  void PrintTag(const std::string& path);
+  std::string TagEvent(const std::string& path);
   static std::vector<std::pair<std::string, std::string>> TagFields(const std::string& text);
   // Clicks a control of one of the program's windows ("Form10.Command1"); false for a
   // control it does not know.

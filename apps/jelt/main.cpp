@@ -12,6 +12,7 @@
 #include "platform/ini_profile_store.h"
 #include "platform/paths.h"
 #include "posix/linux_system_info.h"
+#include "posix/posix_files.h"
 #include "posix/real_clock.h"
 #include "posix/real_media_engine.h"
 #include "posix/real_time_source.h"
@@ -45,7 +46,9 @@ TerminalApp::Ending RunJelt() {
   jelt::posix::RealClock clock;
   jelt::posix::RealTimeSource time;
   jelt::sim::World world(Options(), clock, time);
-  jelt::platform::IniProfileStore profile(ProfilePath());
+  // The program's files are the disk's own: nothing here shows the world's record of them.
+  jelt::posix::PosixFiles files;
+  jelt::platform::IniProfileStore profile(files, ProfilePath());
   jelt::posix::LinuxSystemInfo system;
   jelt::posix::WaveSound sound;
   const TerminalApp::Ending ending = [&] {
@@ -64,7 +67,7 @@ TerminalApp::Ending RunJelt() {
       say_output(engine->OutputNotice());
       return engine;
     };
-    TerminalApp app(world, {profile, system, sound, make_media_engine}, {"Bob", "Ann Marie"},
+    TerminalApp app(world, {files, profile, system, sound, make_media_engine}, {"Bob", "Ann Marie"},
                     STDIN_FILENO, STDOUT_FILENO);
     shown_in = &app;
     return app.Run();

@@ -1,9 +1,10 @@
 // Small operations that the program's own windows share: placing a window, keeping it on
-// top, dragging it, playing a wave file.
+// top, dragging it, playing a wave file; and wiping a file.
 #pragma once
 
 #include <string>
 
+#include "platform/files.h"
 #include "platform/form.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -16,24 +17,17 @@ namespace jelt::aolwin {
 void CentreForm(platform::UiHost& ui, platform::Form& form);
 // The window stays above other windows.
 void KeepOnTop(platform::UiHost& ui, platform::Form& form);
-// Plays the wave file when a file is there; nothing otherwise.
-void PlaySoundFile(platform::Sound& sound, const std::string& path);
+// Plays the wave file when a regular file is there; nothing otherwise.
+void PlaySoundFile(platform::Sound& sound, platform::Files& files, const std::string& path);
 
 // A whole number from 1 to n: the whole part of n times the next fraction, plus one.
 int RandomNumber(platform::Random& random, int n);
-
-// What became of the file that WipeFile was given.
-enum class WipeResult {
-  kWiped,       // overwritten to its end, then deleted
-  kRemoved,     // its name is gone, but its contents were not (all) overwritten
-  kNotDeleted,  // still there, untouched; or nothing was there
-};
 
 // Overwrites a file and deletes it, so that its contents do not survive: every 4096-byte
 // block, and one more, is written with "X" and then with spaces. Only a regular file that
 // has no other name is overwritten, and only once its name is sure to go; a symbolic link,
 // or a file that has another name elsewhere, loses this name and nothing else. Anything else
-// at the path (a directory, a named pipe, a device) is left alone.
-WipeResult WipeFile(const std::string& path);
+// at the path (a directory, a named pipe, a device) is left alone (platform::Files::Wipe).
+platform::WipeResult WipeFile(platform::Files& files, const std::string& path);
 
 }  // namespace jelt::aolwin

@@ -24,15 +24,16 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player)
       client_(ports.windows, ports.loop, ports.ui),
       replies_(client_, Label24),
       player(player::PlayerContext{media_player, replies_, ports.ui, *this, ports.loop,
-                                   ports.process, ports.random}),
+                                   ports.process, ports.random, ports.files}),
+      tags_(ports.files),
       tag_windows(id3tag::TagWindowsContext{
           tags_,
           id3tag::SelectedSong{[this] { return player.EntryPath(player.List4.Text()); },
                                [this] { return player::StripMp3(player.List4.Text()); }},
-          client_, replies_, ports.ui, ports.on_tag_written}),
+          client_, replies_, ports.ui}),
       interpreter(chat::InterpreterContext{client_, replies_, Label24, player, *this, ports.clock,
                                            ports.system, ports.process, ports.random, tag_windows,
-                                           ports.on_file_wiped, ports.on_tag_written}) {
+                                           ports.files}) {
   width = kOuterWidth;
   height = kUnrolledHeight;
 }
@@ -46,7 +47,7 @@ void Form1::Form_Load() {
   aolwin::CentreForm(ports_.ui, *this);
   height = kUnrolledHeight;
 
-  Label24.caption = platform::ReadIniValue("Settings", "ascii", settings);
+  Label24.caption = platform::ReadIniValue(ports_.files, "Settings", "ascii", settings);
   if (Label24.caption.empty()) Label24.caption = aolwin::kDefaultDecoration;
 
   LoadCount = UpdateLoadCount(ports_.profile);
@@ -56,7 +57,7 @@ void Form1::Form_Load() {
 
   // A stored directory that cannot be read leaves the directory list where it was and the
   // play list empty.
-  const std::string directory = platform::ReadIniValue("Dir", "Dir1", settings);
+  const std::string directory = platform::ReadIniValue(ports_.files, "Dir", "Dir1", settings);
   if (player.Form2.Dir1.SetPath(directory)) {
     player.File1.SetPath(player.Form2.Dir1.Path());
     player.txtdir.text = player.Form2.Dir1.Path();
@@ -64,19 +65,19 @@ void Form1::Form_Load() {
     player.File1.SetPath(directory);
     player.txtdir.text = directory;
   }
-  UserHandle = platform::ReadIniValue("Handle", "handle", settings);
-  player.Label17.caption = platform::ReadIniValue("played", "played", settings);
+  UserHandle = platform::ReadIniValue(ports_.files, "Handle", "handle", settings);
+  player.Label17.caption = platform::ReadIniValue(ports_.files, "played", "played", settings);
   player.FillPlayList();
 
   interpreter.Chat1.ScanOn();
 
   if (UserHandle.empty()) {
     UserHandle = ports_.ui.InputBox("Enter your handle", "Handle", "");
-    platform::WriteIniValue("Handle", "handle", UserHandle, settings);
+    platform::WriteIniValue(ports_.files, "Handle", "handle", UserHandle, settings);
   }
   if (UserHandle.empty()) UserHandle = "n/a";
 
-  aolwin::PlaySoundFile(ports_.sound,
+  aolwin::PlaySoundFile(ports_.sound, ports_.files,
                         platform::JoinPath(ports_.process.ProgramDirectory(), "sound.wav"));
   if (LoadCount == "0") replies_.Send(kCmdsHint);
   AnnounceStatus(chat::kActiveState);

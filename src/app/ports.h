@@ -3,10 +3,10 @@
 
 #include <functional>
 #include <memory>
-#include <string>
-#include "platform/clock.h"
 
+#include "platform/clock.h"
 #include "platform/event_loop.h"
+#include "platform/files.h"
 #include "platform/media_engine.h"
 #include "platform/process.h"
 #include "platform/profile_store.h"
@@ -31,11 +31,8 @@ struct Ports {
   platform::UiHost& ui;
   platform::Process& process;
   platform::Random& random;
+  platform::Files& files;
   MediaEngineMaker make_media_engine;
-  // Told of every file the program wipes and deletes, and of every tag it writes; for the
-  // host's record.
-  std::function<void(const std::string& path)> on_file_wiped = nullptr;
-  std::function<void(const std::string& path)> on_tag_written = nullptr;
 };
 
 }  // namespace jelt::app

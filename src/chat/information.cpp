@@ -47,7 +47,7 @@ Flow Information::SetUser(const CommandLine& line) {
   std::string& handle = shell_.UserHandle;
   handle = std::string(line.arg);
   player_.Text4.text = handle;
-  platform::WriteIniValue("Handle", "handle", handle, shell_.SettingsPath());
+  platform::WriteIniValue(files_, "Handle", "handle", handle, shell_.SettingsPath());
   replies_.Send(aolwin::BaseBody(
       {kBanner, "-<font color=#aabbcc> user is now <font color=#98ccff>", player_.Text4.text}));
   return Flow::kGoOn;
@@ -62,7 +62,7 @@ Flow Information::TellUser(const CommandLine&) {
 
 Flow Information::SetAscii(const CommandLine& line) {
   decoration_.caption = std::string(line.arg);
-  platform::WriteIniValue("Settings", "ascii", decoration_.caption, shell_.SettingsPath());
+  platform::WriteIniValue(files_, "Settings", "ascii", decoration_.caption, shell_.SettingsPath());
   replies_.Send(aolwin::BaseBody({" ascii set to <font color=#98ccff>", decoration_.caption}));
   return Flow::kGoOn;
 }

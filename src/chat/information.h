@@ -8,6 +8,7 @@
 #include "chat/shell.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "platform/system_info.h"
 #include "player/player.h"
@@ -17,12 +18,13 @@ namespace jelt::chat {
 class Information {
  public:
   Information(player::Player& player, aolwin::Replies& replies, aolwin::Client& client,
-              Shell& shell, platform::Label& decoration, platform::Clock& clock,
-              platform::SystemInfo& system, platform::Process& process)
+              Shell& shell, platform::Files& files, platform::Label& decoration,
+              platform::Clock& clock, platform::SystemInfo& system, platform::Process& process)
       : player_(player),
         replies_(replies),
         client_(client),
         shell_(shell),
+        files_(files),
         decoration_(decoration),
         clock_(clock),
         system_(system),
@@ -45,6 +47,7 @@ class Information {
   aolwin::Replies& replies_;
   aolwin::Client& client_;
   Shell& shell_;
+  platform::Files& files_;       // where the settings file is written
   platform::Label& decoration_;  // the main window's Label24
   platform::Clock& clock_;
   platform::SystemInfo& system_;

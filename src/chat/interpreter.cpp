@@ -12,11 +12,11 @@ Interpreter::Interpreter(const InterpreterContext& context)
           .playback{context.player, context.replies, context.client, context.random},
           .search{context.player, context.replies, context.client, context.random,
                   Scanners{Chat1, Chat2, Chat3}},
-          .play_list{context.player, context.replies, context.shell, context.on_file_wiped},
+          .play_list{context.player, context.replies, context.shell, context.files},
           .information{context.player, context.replies, context.client, context.shell,
-                       context.decoration, context.clock, context.system, context.process},
-          .tags{context.player, context.replies, context.client, context.tag_windows,
-                context.on_tag_written},
+                       context.files, context.decoration, context.clock, context.system,
+                       context.process},
+          .tags{context.player, context.replies, context.client, context.tag_windows},
       },
       client_(context.client) {
   Chat1.ChatMsg = [this](const std::string& sn, const std::string& text) {

@@ -20,6 +20,7 @@
 #include "id3tag/tag_windows.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "platform/random.h"
 #include "platform/system_info.h"
@@ -39,9 +40,7 @@ struct InterpreterContext {
   platform::Process& process;
   platform::Random& random;
   id3tag::TagWindows& tag_windows;
-  // Told of every file wiped and deleted, and of every tag written; for the host's record.
-  std::function<void(const std::string& path)> on_file_wiped;
-  std::function<void(const std::string& path)> on_tag_written;
+  platform::Files& files;
 };
 
 class Interpreter {

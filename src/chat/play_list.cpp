@@ -42,7 +42,7 @@ Flow PlayList::SetDirectory(const CommandLine& line) {
   p.txtdir.text = wanted;
   p.FillPlayList();
   p.Form2.Dir1.SetPath(p.txtdir.text);
-  platform::WriteIniValue("Dir", "Dir1", wanted, shell_.SettingsPath());
+  platform::WriteIniValue(files_, "Dir", "Dir1", wanted, shell_.SettingsPath());
   replies_.Send(aolwin::BaseBody({" directory set to ", line.arg}));
   return Flow::kGoOn;
 }
@@ -50,7 +50,7 @@ Flow PlayList::SetDirectory(const CommandLine& line) {
 Flow PlayList::RefreshSongs(const CommandLine&) {
   player::Player& p = player_;
   p.File1.ClearFileName();
-  p.Form2.Dir1.SetPath(platform::ReadIniValue("Dir", "Dir1", shell_.SettingsPath()));
+  p.Form2.Dir1.SetPath(platform::ReadIniValue(files_, "Dir", "Dir1", shell_.SettingsPath()));
   const std::string selected = p.List4.Text();
   p.File1.SetPath(p.Form2.Dir1.Path());
   p.FillPlayList();
@@ -86,13 +86,11 @@ Flow PlayList::HideSongs(const CommandLine&) {
 Flow PlayList::DeleteSong(const CommandLine&) {
   player::Player& p = player_;
   if (p.MediaPlayer1().PlayState() == MediaEngine::kPlaying) {
-    const aolwin::WipeResult result =
-        p.OpenPath().empty() ? aolwin::WipeResult::kNotDeleted : aolwin::WipeFile(p.OpenPath());
-    if (result == aolwin::WipeResult::kWiped && on_file_wiped_) {
-      on_file_wiped_(p.OpenPath());
-    }
+    const platform::WipeResult result = p.OpenPath().empty()
+                                            ? platform::WipeResult::kNotDeleted
+                                            : aolwin::WipeFile(files_, p.OpenPath());
     p.File1.Refresh();
-    const bool gone = result != aolwin::WipeResult::kNotDeleted;
+    const bool gone = result != platform::WipeResult::kNotDeleted;
     replies_.Send(
         aolwin::BaseBody({" ", p.Text1.text, gone ? " deleted" : " could not be deleted"}));
     return Flow::kGoOn;

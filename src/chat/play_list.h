@@ -2,27 +2,18 @@
 // list, showing the play list window, and deleting the playing song's file.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <utility>
-
 #include "aolwin/reply_style.h"
 #include "chat/command.h"
 #include "chat/shell.h"
+#include "platform/files.h"
 #include "player/player.h"
 
 namespace jelt::chat {
 
 class PlayList {
  public:
-  // Told of every file wiped and deleted; for the host's record.
-  using FileWiped = std::function<void(const std::string& path)>;
-
-  PlayList(player::Player& player, aolwin::Replies& replies, Shell& shell, FileWiped on_file_wiped)
-      : player_(player),
-        replies_(replies),
-        shell_(shell),
-        on_file_wiped_(std::move(on_file_wiped)) {}
+  PlayList(player::Player& player, aolwin::Replies& replies, Shell& shell, platform::Files& files)
+      : player_(player), replies_(replies), shell_(shell), files_(files) {}
 
   Flow TellSongCount(const CommandLine& line);
   Flow TellDirectory(const CommandLine& line);
@@ -37,7 +28,7 @@ class PlayList {
   player::Player& player_;
   aolwin::Replies& replies_;
   Shell& shell_;
-  FileWiped on_file_wiped_;
+  platform::Files& files_;
 };
 
 }  // namespace jelt::chat

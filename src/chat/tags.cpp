@@ -56,7 +56,6 @@ Flow Tags::RemoveTags(const CommandLine&) {
   tag_windows_.ShowForm10();
   const std::string path = player_.EntryPath(player_.List4.Text());
   const bool removed = tag_windows_.Tags().RemoveTag(path);
-  if (removed && on_tag_written_) on_tag_written_(path);
   replies_.Send(aolwin::BaseBody({removed ? " deleted id3 tags for <font color=#98ccff>"
                                           : " could not delete id3 tags for <font color=#98ccff>",
                                   player::StripMp3(player_.List4.Text())}));

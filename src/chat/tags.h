@@ -1,10 +1,6 @@
 // The selected song's ID3 tag: told in the room, shown, edited and removed.
 #pragma once
 
-#include <functional>
-#include <string>
-#include <utility>
-
 #include "aolwin/client.h"
 #include "aolwin/reply_style.h"
 #include "chat/command.h"
@@ -15,16 +11,9 @@ namespace jelt::chat {
 
 class Tags {
  public:
-  // Told after a tag was written; for the host's record.
-  using TagWritten = std::function<void(const std::string& path)>;
-
   Tags(player::Player& player, aolwin::Replies& replies, aolwin::Client& client,
-       id3tag::TagWindows& tag_windows, TagWritten on_tag_written)
-      : player_(player),
-        replies_(replies),
-        client_(client),
-        tag_windows_(tag_windows),
-        on_tag_written_(std::move(on_tag_written)) {}
+       id3tag::TagWindows& tag_windows)
+      : player_(player), replies_(replies), client_(client), tag_windows_(tag_windows) {}
 
   Flow TellTags(const CommandLine& line);
   Flow EditTags(const CommandLine& line);
@@ -36,7 +25,6 @@ class Tags {
   aolwin::Replies& replies_;
   aolwin::Client& client_;
   id3tag::TagWindows& tag_windows_;
-  TagWritten on_tag_written_;
 };
 
 }  // namespace jelt::chat

@@ -1,33 +1,37 @@
 #include "id3tag/id3_tags.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
-#include "id3tag/raw_file.h"
 #include "id3tag/tag_image.h"
 
 namespace jelt::id3tag {
 
 namespace {
 
+using platform::OpenFile;
+
 // A file opened for writing whose last kTagSize bytes are where a tag lies or would lie.
 struct TagPosition {
-  RawFile file;
+  std::unique_ptr<OpenFile> file;
   std::uint64_t length = 0;
   std::uint64_t Offset() const { return length - kTagSize; }
 };
 
-std::optional<TagPosition> OpenTagPosition(const FileOpener& files, const std::string& path) {
+std::optional<TagPosition> OpenTagPosition(platform::Files& files, const std::string& path) {
   TagPosition position{files.OpenForWriting(path)};
-  const std::optional<std::uint64_t> length = position.file.OrdinaryFileLength();
+  if (!position.file) return std::nullopt;
+  const std::optional<std::uint64_t> length = position.file->Length();
   if (!length || *length < kTagSize) return std::nullopt;
   position.length = *length;
   return position;
 }
 
 bool OverwriteTag(TagPosition& position, const TagImage& image) {
-  return position.file.WriteAt(position.Offset(), image) && position.file.Close();
+  return position.file->WriteAt(position.Offset(), image) && position.file->Close();
 }
 
 // An append that fails part way is cut back, so that the audio keeps its old end.
@@ -35,11 +39,35 @@ bool AppendTag(TagPosition& position, const TagImage& image) {
   TagBytes record;
   std::copy(image.begin(), image.end(), record.begin());
   record.back() = static_cast<char>(kUnknownGenre);
-  if (!position.file.WriteAt(position.length, record)) {
-    position.file.Truncate(position.length);
+  if (!position.file->WriteAt(position.length, record)) {
+    position.file->Truncate(position.length);
     return false;
   }
-  return position.file.Close();
+  return position.file->Close();
+}
+
+enum class EndRead { kRead, kNotRegularFile, kFailed };
+
+// Fills the bytes with the file's last kTagSize bytes; kFailed when the file is shorter than
+// a tag or cannot be read. A length the caller expects is tried first, in one read that
+// asks for a byte more than a tag: getting exactly a tag's worth proves that the file ends
+// there, which saves asking for its length.
+EndRead ReadLastBytes(const OpenFile& file, TagBytes& bytes,
+                      std::optional<std::uint64_t> expected_length) {
+  if (expected_length && *expected_length >= bytes.size()) {
+    std::array<char, kTagSize + 1> window;
+    const std::optional<std::size_t> got = file.ReadAt(*expected_length - bytes.size(), window);
+    if (got == bytes.size()) {
+      std::copy_n(window.begin(), bytes.size(), bytes.begin());
+      return EndRead::kRead;
+    }
+  }
+  const std::optional<std::uint64_t> length = file.Length();
+  if (!length) return EndRead::kNotRegularFile;
+  if (*length < bytes.size() || file.ReadAt(*length - bytes.size(), bytes) != bytes.size()) {
+    return EndRead::kFailed;
+  }
+  return EndRead::kRead;
 }
 
 }  // namespace
@@ -51,7 +79,7 @@ bool Id3Tags::ReadTag(const std::string& path) {
 // The stamp is taken before the file is read, so a change made while it is read gives a
 // later stamp than the one kept with what was read, and the next read goes to the file.
 Id3Tags::Tail Id3Tags::Refill(const std::string& path) {
-  const std::optional<FileStamp> stamp = files_->Stamp(path);
+  const std::optional<platform::FileStamp> stamp = files_->Stamp(path);
   // Only a settled stamp is kept, and an equal one is settled too.
   if (stamp && kept_ && kept_->stamp == *stamp && kept_->path == path) return kept_->tail;
   kept_.reset();
@@ -68,14 +96,22 @@ Id3Tags::Tail Id3Tags::Refill(const std::string& path) {
   return tail;
 }
 
-Id3Tags::Tail Id3Tags::ReadEnd(const std::string& path, const FileStamp& stamp, TagBytes& bytes) {
-  const RawFile file = files_->OpenForReading(path);
-  if (!file.IsOpen()) return RawFile::IsOrdinaryFile(path) ? Tail::kUnusable : Tail::kNoFile;
-  const RawFile::End end = file.ReadEnd(bytes, stamp.size);
-  if (end.result != RawFile::EndResult::kRead) {
-    return end.result == RawFile::EndResult::kNotOrdinaryFile ? Tail::kNoFile : Tail::kUnusable;
+Id3Tags::Tail Id3Tags::ReadEnd(const std::string& path, const platform::FileStamp& stamp,
+                               TagBytes& bytes) {
+  const std::unique_ptr<OpenFile> file = files_->OpenForReading(path);
+  if (!file) {
+    return files_->KindOf(path) == platform::PathKind::kRegularFile ? Tail::kUnusable
+                                                                    : Tail::kNoFile;
   }
-  return HasTagMarker(bytes) ? Tail::kTagged : Tail::kUntagged;
+  switch (ReadLastBytes(*file, bytes, stamp.size)) {
+    case EndRead::kRead:
+      return HasTagMarker(bytes) ? Tail::kTagged : Tail::kUntagged;
+    case EndRead::kNotRegularFile:
+      return Tail::kNoFile;
+    case EndRead::kFailed:
+      break;
+  }
+  return Tail::kUnusable;
 }
 
 std::string Id3Tags::Field(const std::string& path, TagField field) {

@@ -8,31 +8,30 @@
 // neither read nor written.
 //
 // The callers read the five fields of one file one after the other, each getter reading
-// the tag again. So the tag read last is kept with the file's stamp (file_stamp.h), and a
-// read of the same path whose stamp is still the same, and settled, takes it without
+// the tag again. So the tag read last is kept with the file's stamp (platform/file_stamp.h),
+// and a read of the same path whose stamp is still the same, and settled, takes it without
 // opening the file: one stat in place of an open, a read and a close. Anything that gives
 // the file another stamp (another size, other times, another file under the name, no file)
 // makes the next read go to the file; so does every write of this object's own, whatever
-// the stamp says. The kept tag is as right as the stamp: file_stamp.h says what a stamp
-// relies on and when it could miss a change.
+// the stamp says. The kept tag is as right as the stamp: platform/file_stamp.h says what a
+// stamp relies on and when it could miss a change.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "id3tag/file_opener.h"
-#include "id3tag/file_stamp.h"
 #include "id3tag/tag_image.h"
 #include "id3tag/tag_record.h"
+#include "platform/file_stamp.h"
+#include "platform/files.h"
 
 namespace jelt::id3tag {
 
 class Id3Tags {
  public:
-  Id3Tags() : Id3Tags(Disk()) {}
-  // The opener must outlive this object.
-  explicit Id3Tags(const FileOpener& files) : files_(&files) {}
+  // The files must outlive this object.
+  explicit Id3Tags(platform::Files& files) : files_(&files) {}
 
   const TagRecord& CurrentTag() const { return current_tag_; }
 
@@ -85,7 +84,7 @@ class Id3Tags {
   // The tag read last, while CurrentTag holds it.
   struct Kept {
     std::string path;
-    FileStamp stamp;
+    platform::FileStamp stamp;
     Tail tail;
   };
 
@@ -93,11 +92,11 @@ class Id3Tags {
   Tail Refill(const std::string& path);
   // Reads the last kTagSize bytes of the file, when it has them. The stamp's size is tried
   // first as the file's length.
-  Tail ReadEnd(const std::string& path, const FileStamp& stamp, TagBytes& bytes);
+  Tail ReadEnd(const std::string& path, const platform::FileStamp& stamp, TagBytes& bytes);
   std::string Field(const std::string& path, TagField field);
   bool SetField(const std::string& path, TagField field, std::string_view value);
 
-  const FileOpener* files_;
+  platform::Files* files_;
   TagRecord current_tag_;
   // Set only by a read that found a settled stamp, and dropped whenever CurrentTag is
   // refilled from another read and before every write.

@@ -69,7 +69,6 @@ void TagEditor::Command1_Click() {
   written = tags.SetTagTitle(path, Text3.text) && written;
   written = tags.SetTagYear(path, Text4.text) && written;
   written = tags.SetTagComment(path, Text5.text) && written;
-  if (written && context_.on_tag_written) context_.on_tag_written(path);
   context_.replies.SendFixed(written ? " tags set." : " tags not set.");
   context_.client.WaitSeconds(0.4);
   unload();

@@ -34,8 +34,6 @@ struct TagWindowsContext {
   aolwin::Client& client;
   aolwin::Replies& replies;
   platform::UiHost& ui;
-  // Told after the program wrote a tag; for the host's record.
-  std::function<void(const std::string& path)> on_tag_written;
 };
 
 class TagViewer final : public platform::Form, public std::enable_shared_from_this<TagViewer> {

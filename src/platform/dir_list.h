@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
+
 namespace jelt::platform {
 
 class DirList {
  public:
-  // A new list shows the process's current directory.
-  DirList();
+  // A new list shows the process's current directory. The files must outlive the list.
+  explicit DirList(Files& files);
 
   // The path as it was set (a new list's is absolute), without a trailing separator
   // except for the root.
@@ -18,10 +20,8 @@ class DirList {
   bool SetPath(std::string_view path);
 
  private:
+  Files* files_;
   std::string path_;
 };
-
-// Whether a path names a directory that can be listed.
-bool IsReadableDirectory(const std::string& path);
 
 }  // namespace jelt::platform

@@ -1,12 +1,8 @@
 #include "platform/file_list.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <memory>
+#include <optional>
 
-#include "platform/dir_list.h"
 #include "platform/paths.h"
 #include "platform/text.h"
 
@@ -15,14 +11,6 @@ namespace jelt::platform {
 namespace {
 
 const std::string kNoName;
-
-bool IsRegularFile(const std::string& directory, const dirent& entry) {
-  if (entry.d_type == DT_REG) return true;
-  if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
-  struct stat info {};
-  const std::string path = JoinPath(directory, entry.d_name);
-  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 // "*" and "?" over characters; both sides already lower-cased.
 bool GlobMatch(std::string_view name, std::string_view pattern) {
@@ -97,26 +85,26 @@ bool FileNameMatches(std::string_view name, std::string_view pattern) {
 bool FileList::SetPath(std::string_view path) {
   path_ = TidyDirectory(path);
   Refresh();
-  return !path_.empty() && IsReadableDirectory(path_);
+  return !path_.empty() && files_->IsReadableDirectory(path_);
 }
 
 void FileList::Refresh() {
   names_.clear();
   list_index_ = -1;
   if (path_.empty()) return;
-  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(path_.c_str()), ::closedir);
-  if (!dir) return;
+  std::optional<std::vector<std::string>> files = files_->ListFiles(path_);
+  if (!files) return;
   const std::string pattern = LowerCase(pattern_);
   struct Entry {
     std::string key;
     std::string name;
   };
   std::vector<Entry> entries;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    if (entry->d_name[0] == '.') continue;
-    std::string lowered = LowerCase(entry->d_name);
-    if (!Matches(lowered, pattern) || !IsRegularFile(path_, *entry)) continue;
-    entries.push_back({std::move(lowered), entry->d_name});
+  for (std::string& name : *files) {
+    if (name.starts_with('.')) continue;
+    std::string lowered = LowerCase(name);
+    if (!Matches(lowered, pattern)) continue;
+    entries.push_back({std::move(lowered), std::move(name)});
   }
   // The entries stay where they are and only pointers to them move while sorting.
   std::vector<Entry*> order;

@@ -10,11 +10,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/files.h"
+
 namespace jelt::platform {
 
 class FileList {
  public:
-  explicit FileList(std::string pattern) : pattern_(std::move(pattern)) {}
+  // The files must outlive the list.
+  FileList(Files& files, std::string pattern) : files_(&files), pattern_(std::move(pattern)) {}
 
   const std::string& Path() const { return path_; }
   // Points the list at a directory and lists it. Returns false when the directory cannot
@@ -39,6 +42,7 @@ class FileList {
   void ClearFileName() { list_index_ = -1; }
 
  private:
+  Files* files_;
   std::string path_;
   std::string pattern_;
   std::vector<std::string> names_;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/process.h"
-#include "platform/whole_file.h"
 
 namespace jelt::platform {
 
@@ -16,7 +16,7 @@ namespace jelt::platform {
 // narrow (Windows-1252) bytes as stored: the key's value, or the default (less its trailing
 // blanks) when the file, the section or the key is missing; cut to `buffer_size` - 1
 // characters when it does not fit.
-std::string GetProfileString(const std::string& path, std::string_view section,
+std::string GetProfileString(Files& files, const std::string& path, std::string_view section,
                              std::string_view key, std::string_view default_value,
                              std::size_t buffer_size);
 
@@ -24,12 +24,9 @@ std::string GetProfileString(const std::string& path, std::string_view section,
 // section and the key as needed. The file is replaced whole, so a write that fails leaves the
 // old file as it was. Returns false when the file cannot be read or written (its directory
 // missing, say) or the names cannot be written (see SetIniValue).
-[[nodiscard]] bool WriteProfileString(const std::string& path, std::string_view section,
-                                      std::string_view key, std::string_view value);
-// The same, with the new file's bytes put to disk by `write_bytes`.
-[[nodiscard]] bool WriteProfileString(const std::string& path, std::string_view section,
-                                      std::string_view key, std::string_view value,
-                                      WriteBytesFn write_bytes);
+[[nodiscard]] bool WriteProfileString(Files& files, const std::string& path,
+                                      std::string_view section, std::string_view key,
+                                      std::string_view value);
 
 // The program's access to its settings file. Text is UTF-8 here and Windows-1252 on disk.
 //
@@ -46,9 +43,10 @@ inline constexpr std::size_t kIniValueBufferSize = 750;
 std::string SettingsFilePath(const Process& process);
 
 // The value, or "" when the file, the section or the key is missing.
-std::string ReadIniValue(std::string_view section, std::string_view key, const std::string& path);
+std::string ReadIniValue(Files& files, std::string_view section, std::string_view key,
+                         const std::string& path);
 // Sets the value; a write that fails is silent, and the caller's own copy stays as set.
-void WriteIniValue(std::string_view section, std::string_view key, std::string_view value,
-                   const std::string& path);
+void WriteIniValue(Files& files, std::string_view section, std::string_view key,
+                   std::string_view value, const std::string& path);
 
 }  // namespace jelt::platform

@@ -24,17 +24,16 @@ std::string SectionName(std::string_view app, std::string_view section) {
 
 std::string IniProfileStore::GetSetting(std::string_view app, std::string_view section,
                                         std::string_view key) {
-  return Cp1252ToUtf8(
-      GetProfileString(path_, SectionName(app, section), Utf8ToCp1252(key), "", kWholeValue));
+  return Cp1252ToUtf8(GetProfileString(files_, path_, SectionName(app, section), Utf8ToCp1252(key),
+                                       "", kWholeValue));
 }
 
 void IniProfileStore::SaveSetting(std::string_view app, std::string_view section,
                                   std::string_view key, std::string_view value) {
-  std::error_code error;
-  const std::filesystem::path directory = std::filesystem::path(path_).parent_path();
-  if (!directory.empty()) std::filesystem::create_directories(directory, error);
-  static_cast<void>(
-      WriteProfileString(path_, SectionName(app, section), Utf8ToCp1252(key), Utf8ToCp1252(value)));
+  const std::string directory = std::filesystem::path(path_).parent_path().string();
+  if (!directory.empty()) files_.MakeDirectories(directory);
+  static_cast<void>(WriteProfileString(files_, path_, SectionName(app, section), Utf8ToCp1252(key),
+                                       Utf8ToCp1252(value)));
 }
 
 }  // namespace jelt::platform

@@ -6,13 +6,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files.h"
 #include "platform/profile_store.h"
 
 namespace jelt::platform {
 
 class IniProfileStore final : public ProfileStore {
  public:
-  explicit IniProfileStore(std::string path) : path_(std::move(path)) {}
+  // The files must outlive the store.
+  IniProfileStore(Files& files, std::string path) : files_(files), path_(std::move(path)) {}
 
   const std::string& Path() const { return path_; }
 
@@ -23,6 +25,7 @@ class IniProfileStore final : public ProfileStore {
                    std::string_view value) override;
 
  private:
+  Files& files_;
   std::string path_;
 };
 

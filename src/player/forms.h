@@ -8,6 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/dir_list.h"
+#include "platform/files.h"
 #include "platform/form.h"
 #include "platform/list_box.h"
 
@@ -32,7 +33,7 @@ class PlayListWindow final : public platform::Form {
 // The directory chooser: the directory list whose path "ok" takes.
 class DirectoryChooser final : public platform::Form {
  public:
-  DirectoryChooser() : Form("Form2") {}
+  explicit DirectoryChooser(platform::Files& files) : Form("Form2"), Dir1(files) {}
 
   platform::DirList Dir1;
 

@@ -13,7 +13,10 @@ using platform::MediaEngine;
 }  // namespace
 
 Player::Player(const PlayerContext& context)
-    : context_(context), Timer1(context.loop, kTimer1Interval_ms, [this] { Timer1_Timer(); }) {
+    : PlayerState(context.files),
+      Form2(context.files),
+      context_(context),
+      Timer1(context.loop, kTimer1Interval_ms, [this] { Timer1_Timer(); }) {
   context_.engine.on_end_of_stream = [this] { MediaPlayer1_EndOfStream(); };
   context_.engine.on_open_state_change = [this] { MediaPlayer1_OpenStateChange(); };
   modes.on_click = [this](int mode) { ModeChanged(mode); };
@@ -31,7 +34,7 @@ void Player::OpenEntry(std::string_view file_name) {
 
 void Player::CountPlay() {
   StepPlayedCounter();
-  platform::WriteIniValue("played", "played", Label17.caption, SettingsPath());
+  platform::WriteIniValue(context_.files, "played", "played", Label17.caption, SettingsPath());
 }
 
 void Player::PlayMP3(std::string_view file_name) {
@@ -68,7 +71,7 @@ void Player::Start(std::string_view file_name, Selects selects, Word word) {
                                           .number = List4.ListIndex() + 1,
                                           .name = Text1.text,
                                           .before_dots = random ? "" : " "}));
-  platform::WriteIniValue("played", "played", Label17.caption, SettingsPath());
+  platform::WriteIniValue(context_.files, "played", "played", Label17.caption, SettingsPath());
 }
 
 void Player::MediaPlayer1_EndOfStream() {

@@ -7,6 +7,7 @@
 
 #include "aolwin/reply_style.h"
 #include "platform/event_loop.h"
+#include "platform/files.h"
 #include "platform/form.h"
 #include "platform/media_engine.h"
 #include "platform/process.h"
@@ -27,6 +28,7 @@ struct PlayerContext {
   platform::EventLoop& loop;
   platform::Process& process;
   platform::Random& random;
+  platform::Files& files;
 };
 
 class Player : public PlayerState {

@@ -7,6 +7,7 @@
 
 #include "platform/controls.h"
 #include "platform/file_list.h"
+#include "platform/files.h"
 #include "platform/list_box.h"
 #include "platform/option_group.h"
 
@@ -16,10 +17,13 @@ namespace jelt::player {
 enum Mode { kNormal = 0, kContinuous = 1, kRandom = 2 };
 
 struct PlayerState {
+  // The files must outlive the state.
+  explicit PlayerState(platform::Files& files) : File1(files, "*.mp3*") {}
+
   // The music directory, without a trailing separator except for the root.
   platform::TextBox txtdir{"Text1"};
   // The MP3 files of the music directory, and the file-list cursor.
-  platform::FileList File1{"*.mp3*"};
+  platform::FileList File1;
   // The play list: File1's entries as last filled; its cursor is the current song.
   platform::ListBox List4;
   // The now-playing name; "" after a song ended in mode Normal.

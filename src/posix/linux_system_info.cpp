@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/whole_file.h"
+#include "posix/posix_files.h"
 
 namespace jelt::posix {
 
@@ -58,7 +59,8 @@ std::uint64_t LinuxSystemInfo::TickCount64() {
 }
 
 platform::MemoryStatus LinuxSystemInfo::GlobalMemoryStatus() {
-  const std::optional<std::string> text = platform::ReadWholeFile("/proc/meminfo");
+  PosixFiles files;
+  const std::optional<std::string> text = platform::ReadWholeFile(files, "/proc/meminfo");
   if (const auto status = ParseMemInfo(text.value_or(""))) return *status;
   return FromSysinfo().value_or(platform::MemoryStatus{});
 }

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/regular_file.h"
+#include "posix/regular_file.h"
 
 namespace jelt::posix {
 
@@ -95,7 +95,7 @@ MpegFile::MpegFile(std::unique_ptr<Reader> reader,
 MpegFile::~MpegFile() = default;
 
 std::unique_ptr<MpegFile> MpegFile::Open(const std::string& path) {
-  const int fd = platform::OpenRegularFile(path, O_RDONLY);
+  const int fd = OpenRegularFile(path, O_RDONLY);
   if (fd < 0) return nullptr;
   auto reader = std::make_unique<Reader>(fd);
   int error = MPG123_OK;

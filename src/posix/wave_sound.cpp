@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/whole_file.h"
+#include "posix/posix_files.h"
 
 namespace jelt::posix {
 
@@ -80,7 +81,8 @@ void WaveSound::StopPlaying() {
 }
 
 void WaveSound::PlayFile(const std::string& path) {
-  const std::optional<std::string> bytes = platform::ReadWholeFile(path);
+  PosixFiles files;
+  const std::optional<std::string> bytes = platform::ReadWholeFile(files, path);
   if (!bytes) return;
   std::optional<Wave> wave = ParseWave(*bytes);
   if (!wave) return;

@@ -26,7 +26,7 @@ World::World(const WorldOptions& options, platform::Clock& clock_, platform::Tim
       client(desktop, faults, options.member),
       system(loop, options.uptime_s),
       process(options.home),
-      profile(ProfileStorePath(options.home)),
+      profile(files, ProfileStorePath(options.home)),
       random(options.seed),
       options_(options) {
   desktop.SetCaller(program_process);

@@ -9,9 +9,11 @@
 #include "platform/ini_profile_store.h"
 #include "platform/media_engine.h"
 #include "platform/random.h"
+#include "posix/posix_files.h"
 #include "sim/aol_client.h"
 #include "sim/desktop.h"
 #include "sim/fault_plan.h"
+#include "sim/recording_files.h"
 #include "sim/sim_ports.h"
 #include "sim/virtual_clock.h"
 
@@ -56,6 +58,10 @@ class World {
   SimSystemInfo system{loop, 0};
   SimSound sound;
   SimProcess process;
+  // The real disk, and the program's way to it, which records what the program does to its
+  // files (files.Record()). The world's own steps (a script writing a song, say) use the disk.
+  posix::PosixFiles disk;
+  RecordingFiles files{disk};
   platform::IniProfileStore profile;
   platform::Random random;
 

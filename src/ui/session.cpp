@@ -22,7 +22,7 @@ Session::Session(sim::World& world, const app::Ports& ports) : world_(world), po
 
 Session::Session(sim::World& world, platform::UiHost& ui)
     : Session(world, app::Ports{world.desktop, world.loop, world.clock, world.profile, world.system,
-                                world.sound, ui, world.process, world.random,
+                                world.sound, ui, world.process, world.random, world.files,
                                 [&world] { return world.MakeMediaEngine(); }}) {}
 
 Session::~Session() {

@@ -67,6 +67,7 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
                                  .ui = ui_,
                                  .process = world.process,
                                  .random = world.random,
+                                 .files = ports.files,
                                  .make_media_engine = ports.make_media_engine}) {
   world_.client.SetPeople(people_);
   Wire();

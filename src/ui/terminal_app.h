@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/ports.h"
+#include "platform/files.h"
 #include "platform/profile_store.h"
 #include "platform/sound.h"
 #include "platform/system_info.h"
@@ -36,6 +37,7 @@ namespace jelt::ui {
 
 // The ports a host gives beyond the world's own.
 struct HostPorts {
+  platform::Files& files;
   platform::ProfileStore& profile;
   platform::SystemInfo& system;
   platform::Sound& sound;

@@ -12,11 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include "posix/posix_files.h"
 #include "support/temp_dir.h"
 #include "ui/headless_ui.h"
 
 namespace jelt::aolwin {
 namespace {
+
+using platform::WipeResult;
 
 std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
   std::vector<std::string> names;
@@ -31,12 +34,13 @@ std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
 // after the name is gone.
 TEST(WipeFileTest, OverwritesEveryBlockAndOneMoreThenDeletes) {
   const std::pair<std::size_t, std::size_t> sizes[] = {{0, 4096}, {10000, 12288}, {4096, 8192}};
+  posix::PosixFiles disk;
   for (const auto& [before, after] : sizes) {
     const test::TempDir dir;
     const std::string song = dir.Write("music/song.mp3", std::string(before, 'a'));
     const int fd = ::open(song.c_str(), O_RDONLY);
     ASSERT_GE(fd, 0);
-    EXPECT_EQ(WipeFile(song), WipeResult::kWiped) << before;
+    EXPECT_EQ(WipeFile(disk, song), WipeResult::kWiped) << before;
     EXPECT_EQ(NamesIn(dir.Path() / "music"), std::vector<std::string>{}) << before;
     std::string left(after + 1, '?');
     EXPECT_EQ(::pread(fd, left.data(), left.size(), 0), static_cast<ssize_t>(after)) << before;
@@ -100,13 +104,14 @@ TEST(WipeFileTest, OverwritesNothingThatWouldOutliveTheDeletion) {
        WipeResult::kNotDeleted,
        {}},
   };
+  posix::PosixFiles disk;
   for (const Case& c : cases) {
     const test::TempDir dir;
     std::filesystem::create_directory(dir.Path() / "music");
     const std::string keep = dir.Write("elsewhere/keep.mp3", kKept);
     const int keep_fd = ::open(keep.c_str(), O_RDONLY);
     ASSERT_GE(keep_fd, 0);
-    EXPECT_EQ(WipeFile(c.make(dir, keep_fd)), c.result) << c.what;
+    EXPECT_EQ(WipeFile(disk, c.make(dir, keep_fd)), c.result) << c.what;
     ::close(keep_fd);
     EXPECT_EQ(NamesIn(dir.Path() / "music"), c.left) << c.what;
     EXPECT_EQ(test::TempDir::Read(keep), kKept) << c.what;

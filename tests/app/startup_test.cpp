@@ -38,15 +38,17 @@ TEST(StartupTest, ACancelledHandlePromptLeavesAnEmptyHandleStored) {
   program.Session().StartProgram();
   program.Wait(1);
   EXPECT_EQ(program.Form1().UserHandle, "n/a");
-  EXPECT_EQ(platform::ReadIniValue("Handle", "handle", program.SettingsPath()), "");
+  EXPECT_EQ(
+      platform::ReadIniValue(program.World().disk, "Handle", "handle", program.SettingsPath()), "");
   EXPECT_EQ(program.TakeOutput()[1], "[inputbox] Enter your handle");
 }
 
 TEST(StartupTest, StoredSettingsComeBack) {
   test::SimProgram program;
-  platform::WriteIniValue("Settings", "ascii", "<b>*</b>", program.SettingsPath());
-  platform::WriteIniValue("played", "played", "41", program.SettingsPath());
-  platform::WriteIniValue("Dir", "Dir1", program.Home() + "/nowhere", program.SettingsPath());
+  platform::Files& disk = program.World().disk;
+  platform::WriteIniValue(disk, "Settings", "ascii", "<b>*</b>", program.SettingsPath());
+  platform::WriteIniValue(disk, "played", "played", "41", program.SettingsPath());
+  platform::WriteIniValue(disk, "Dir", "Dir1", program.Home() + "/nowhere", program.SettingsPath());
   program.Start();
   program.Wait(1);
   EXPECT_EQ(program.Form1().Label24.caption, "<b>*</b>");

@@ -14,6 +14,7 @@
 #include "chat/command_table.h"
 #include "chat/interpreter.h"
 #include "id3tag/id3_tags.h"
+#include "posix/posix_files.h"
 #include "support/mp3_writer.h"
 #include "support/row_lines.h"
 #include "support/sim_program.h"
@@ -72,9 +73,11 @@ struct Ran {
 class Songs {
  public:
   Songs() {
+    posix::PosixFiles disk;
+    id3tag::Id3Tags tags(disk);
     for (const char* song : {"one.mp3", "two.mp3", "three.mp3"}) {
       test::WriteMp3(dir_ / song, test::Mp3Spec{.seconds = 30, .kbps = 32});
-      id3tag::Id3Tags().SetTagArtist(dir_ / song, "The Band");
+      tags.SetTagArtist(dir_ / song, "The Band");
     }
   }
   const std::filesystem::path& Path() const { return dir_.Path(); }

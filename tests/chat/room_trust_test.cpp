@@ -42,7 +42,7 @@ class RoomTrustTest : public ::testing::Test {
     const std::string music = program_.Home() + "/music";
     for (const char* song : {"one.mp3", "two.mp3", "three.mp3"})
       test::WriteMp3(music + "/" + song, test::Mp3Spec{.seconds = 60});
-    platform::WriteIniValue("Dir", "Dir1", music, program_.SettingsPath());
+    platform::WriteIniValue(program_.World().disk, "Dir", "Dir1", music, program_.SettingsPath());
     program_.Start();
     program_.Form1().interpreter.on_command = [this](const Command& command, std::string_view) {
       ran_.emplace_back(command.pattern);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "id3tag/id3_tags.h"
+#include "posix/posix_files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -55,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // disk on every input, which is much slower.
   std::filesystem::remove(dir / "input.mp3");
   const std::string path = dir.Write("input.mp3", bytes);
-  Id3Tags tags;
+  jelt::posix::PosixFiles disk;
+  Id3Tags tags(disk);
 
   ReadEveryField(tags, path);
   const bool set = SetOneField(tags, path, bytes);

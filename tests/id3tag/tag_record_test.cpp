@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "id3tag/file_opener.h"
 #include "id3tag/id3_tags.h"
+#include "posix/file_stamp.h"
+#include "posix/posix_files.h"
+#include "support/faulty_files.h"
 #include "support/temp_dir.h"
 
 namespace jelt::id3tag {
@@ -60,40 +62,15 @@ const std::string kWindows1252 = Audio(10) + Tag("Caf\xE9 \x8B\x33\x9B", "", "",
 // What a test path names: a file with the given bytes, nothing, or a directory.
 enum class Kind { kFile, kMissing, kDirectory };
 
-// Test files reach the disk through this opener, which can refuse to open them: the one
-// way to make a write fail for a user whom permissions do not stop.
-class RefusingOpener final : public FileOpener {
- public:
-  RefusingOpener(bool refuse_reads, bool refuse_writes)
-      : refuse_reads_(refuse_reads), refuse_writes_(refuse_writes) {}
-
-  RawFile OpenForReading(const std::string& path) const override {
-    return refuse_reads_ ? RawFile() : RawFile::OpenForReading(path);
-  }
-  RawFile OpenForWriting(const std::string& path) const override {
-    return refuse_writes_ ? RawFile() : RawFile::OpenForWriting(path);
-  }
-
- private:
-  const bool refuse_reads_;
-  const bool refuse_writes_;
-};
-
 enum class Access { kDisk, kNoWrites, kNoReads };
 
-const FileOpener& OpenerFor(Access access) {
-  static const RefusingOpener disk(false, false);
-  static const RefusingOpener no_writes(false, true);
-  static const RefusingOpener no_reads(true, true);
-  switch (access) {
-    case Access::kNoWrites:
-      return no_writes;
-    case Access::kNoReads:
-      return no_reads;
-    case Access::kDisk:
-      break;
-  }
-  return disk;
+// Test files reach the disk through files that can refuse to open them: the one way to
+// make a write fail for a user whom permissions do not stop.
+test::FaultyFiles FilesFor(Access access) {
+  test::FaultyFiles files;
+  files.refuse_writes = access != Access::kDisk;
+  files.refuse_reads = access == Access::kNoReads;
+  return files;
 }
 
 std::string MakePath(const test::TempDir& dir, Kind kind, const std::string& bytes) {
@@ -119,7 +96,8 @@ class ReadTagTest : public testing::TestWithParam<ReadCase> {};
 TEST_P(ReadTagTest, GettersReturnTheFieldsWithoutTrailingSpaces) {
   const ReadCase& c = GetParam();
   const test::TempDir dir;
-  Id3Tags tags(OpenerFor(c.access));
+  test::FaultyFiles files = FilesFor(c.access);
+  Id3Tags tags(files);
   // A tag read before must not show through in any later result.
   ASSERT_TRUE(tags.ReadTag(dir.Write("earlier.mp3", Tag("Old", "Old", "Old", "1970", "Old"))));
   const std::string path = MakePath(dir, c.kind, c.bytes);
@@ -172,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadTag, CurrentTagHoldsEachFieldAtItsWidth) {
   const test::TempDir dir;
-  Id3Tags tags;
+  posix::PosixFiles disk;
+  Id3Tags tags(disk);
   ASSERT_TRUE(tags.ReadTag(dir.Write("a.mp3", kTagged)));
   EXPECT_EQ(tags.CurrentTag().Title(), Padded("Song", 30));
   EXPECT_EQ(tags.CurrentTag().Comment(), Padded("Nice one", 30));
@@ -199,7 +178,8 @@ TEST(ReadTag, FollowsAFileThatChangesBetweenReads) {
       {Kind::kFile, kTagged, "Song"},
   };
   const test::TempDir dir;
-  Id3Tags tags;
+  posix::PosixFiles disk;
+  Id3Tags tags(disk);
   for (const Step& step : steps) {
     std::filesystem::remove(dir / "song.mp3");
     EXPECT_EQ(tags.TagTitle(MakePath(dir, step.kind, step.bytes)), step.title) << step.bytes.size();
@@ -211,26 +191,13 @@ TEST(ReadTag, FollowsAFileThatChangesBetweenReads) {
 // The disk, counting the files opened for reading, with a clock that runs `ahead_ns` ahead
 // of the wall clock when it judges stamps: an hour ahead, a file just written counts as
 // long settled.
-class CountingOpener final : public FileOpener {
- public:
-  explicit CountingOpener(std::int64_t ahead_ns) : ahead_ns_(ahead_ns) {}
-
-  RawFile OpenForReading(const std::string& path) const override {
-    ++reads;
-    return RawFile::OpenForReading(path);
-  }
-  RawFile OpenForWriting(const std::string& path) const override {
-    return RawFile::OpenForWriting(path);
-  }
-  std::optional<FileStamp> Stamp(const std::string& path) const override {
-    return StampOf(path, WallClock_ns() + ahead_ns_);
-  }
-
-  mutable int reads = 0;
-
- private:
-  const std::int64_t ahead_ns_;
-};
+test::FaultyFiles ClockAhead(std::int64_t ahead_ns) {
+  test::FaultyFiles files;
+  files.stamp_of = [ahead_ns](const std::string& path) {
+    return posix::StampOf(path, posix::WallClock_ns() + ahead_ns);
+  };
+  return files;
+}
 
 constexpr std::int64_t kHour_ns = 3'600'000'000'000;
 
@@ -281,7 +248,7 @@ TEST(ReadTagAgain, AChangedFileIsReadAfresh) {
   };
   for (const Case& c : cases) {
     const test::TempDir dir;
-    const CountingOpener disk(kHour_ns);
+    test::FaultyFiles disk = ClockAhead(kHour_ns);
     Id3Tags tags(disk);
     const std::string path = dir.Write("song.mp3", kTagged);
     ASSERT_EQ(tags.TagTitle(path), "Song");
@@ -297,22 +264,13 @@ TEST(ReadTagAgain, AChangedFileIsReadAfresh) {
 // On a file system whose clock stood still, a write would leave the stamp as it was; what
 // this object wrote itself is read back all the same.
 TEST(ReadTagAgain, OwnWritesAreReadBackWhateverTheStamp) {
-  class StillClock final : public FileOpener {
-   public:
-    RawFile OpenForReading(const std::string& path) const override {
-      return RawFile::OpenForReading(path);
-    }
-    RawFile OpenForWriting(const std::string& path) const override {
-      return RawFile::OpenForWriting(path);
-    }
-    std::optional<FileStamp> Stamp(const std::string&) const override {
-      return FileStamp{.size = kTagged.size(), .settled = true};
-    }
+  test::FaultyFiles still_clock;
+  still_clock.stamp_of = [](const std::string&) {
+    return platform::FileStamp{.size = kTagged.size(), .settled = true};
   };
   const test::TempDir dir;
   const std::string path = dir.Write("song.mp3", kTagged);
-  const StillClock disk;
-  Id3Tags tags(disk);
+  Id3Tags tags(still_clock);
   ASSERT_EQ(tags.TagTitle(path), "Song");
   ASSERT_TRUE(tags.SetTagTitle(path, "Mine"));
   EXPECT_EQ(tags.TagTitle(path), "Mine");
@@ -325,7 +283,7 @@ TEST(ReadTagAgain, OwnWritesAreReadBackWhateverTheStamp) {
 TEST(ReadTagAgain, AFileChangedMomentsAgoIsReadEveryTime) {
   const test::TempDir dir;
   const std::string path = dir.Write("song.mp3", kTagged);
-  const CountingOpener disk(0);
+  test::FaultyFiles disk = ClockAhead(0);
   Id3Tags tags(disk);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(tags.TagTitle(path), "Song");
@@ -366,7 +324,8 @@ class WriteTagTest : public testing::TestWithParam<WriteCase> {};
 TEST_P(WriteTagTest, LeavesExactlyTheseBytes) {
   const WriteCase& c = GetParam();
   const test::TempDir dir;
-  Id3Tags tags(OpenerFor(c.access));
+  test::FaultyFiles files = FilesFor(c.access);
+  Id3Tags tags(files);
   const std::string path = MakePath(dir, c.kind, c.bytes);
 
   EXPECT_EQ(c.operation.run(tags, path), c.written) << c.operation.label;
@@ -459,7 +418,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WriteTag, SettingEveryFieldInTurnAppendsOneRecord) {
   const test::TempDir dir;
   const std::string path = dir.Write("a.mp3", kUntagged);
-  Id3Tags tags;
+  posix::PosixFiles disk;
+  Id3Tags tags(disk);
   EXPECT_TRUE(tags.SetTagTitle(path, "T"));
   EXPECT_TRUE(tags.SetTagArtist(path, "A"));
   EXPECT_TRUE(tags.SetTagAlbum(path, "L"));
@@ -471,14 +431,15 @@ TEST(WriteTag, SettingEveryFieldInTurnAppendsOneRecord) {
 TEST(WriteTag, TextOutsideAsciiReadsBackAsWritten) {
   const test::TempDir dir;
   const std::string path = dir.Write("a.mp3", kTagged);
-  Id3Tags tags;
+  posix::PosixFiles disk;
+  Id3Tags tags(disk);
   ASSERT_TRUE(tags.SetTagTitle(path, "‹·›³² Ærø"));
   EXPECT_EQ(tags.TagTitle(path), "‹·›³² Ærø");
   EXPECT_EQ(test::TempDir::Read(path).size(), kTagged.size());
 }
 
 // Permission bits stop an ordinary user only; for one who may write anything the refusing
-// opener above stands in.
+// files above stand in.
 TEST(WriteTag, PermissionsThatForbidWritingLeaveTheFileAlone) {
   if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop this user";
   const test::TempDir dir;
@@ -486,7 +447,8 @@ TEST(WriteTag, PermissionsThatForbidWritingLeaveTheFileAlone) {
   const std::string unreadable = dir.Write("unreadable.mp3", kUntagged);
   ::chmod(read_only.c_str(), 0444);
   ::chmod(unreadable.c_str(), 0);
-  Id3Tags tags;
+  posix::PosixFiles disk;
+  Id3Tags tags(disk);
 
   EXPECT_EQ(tags.TagTitle(read_only), "Song");
   EXPECT_FALSE(tags.SetTagTitle(read_only, "x"));
@@ -497,6 +459,21 @@ TEST(WriteTag, PermissionsThatForbidWritingLeaveTheFileAlone) {
   ::chmod(unreadable.c_str(), 0644);
   EXPECT_EQ(test::TempDir::Read(read_only), kTagged);
   EXPECT_EQ(test::TempDir::Read(unreadable), kUntagged);
+}
+
+TEST(WriteTag, ALinkedSongsTagIsReadButNeverWritten) {
+  const test::TempDir dir;
+  const std::string song =
+      dir.Write("elsewhere/song.mp3", std::string(200, 'a') + "TAG" + std::string(125, ' '));
+  const std::string before = test::TempDir::Read(song);
+  const std::string link = dir / "link.mp3";
+  std::filesystem::create_symlink(song, link);
+  posix::PosixFiles disk;
+  Id3Tags tags(disk);
+  EXPECT_TRUE(tags.ReadTag(link));
+  EXPECT_FALSE(tags.SetTagTitle(link, "Mine now"));
+  EXPECT_FALSE(tags.RemoveTag(link));
+  EXPECT_EQ(test::TempDir::Read(song), before);
 }
 
 // ----- The record in memory --------------------------------------------------------------

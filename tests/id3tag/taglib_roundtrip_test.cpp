@@ -8,6 +8,7 @@
 
 #include "id3tag/id3_tags.h"
 #include "platform/text.h"
+#include "posix/posix_files.h"
 #include "support/temp_dir.h"
 
 namespace jelt::id3tag {
@@ -58,7 +59,8 @@ const Fields kFields = {"Exactly thirty characters, yes", "Sigur Rós", "Ágæti
 TEST(TagLibRoundTrip, TagLibReadsWhatThisProgramWrites) {
   const test::TempDir dir;
   const std::string path = dir.Write("ours.mp3", MpegAudio());
-  Id3Tags tags;
+  posix::PosixFiles disk;
+  Id3Tags tags(disk);
   ASSERT_TRUE(tags.SetTagTitle(path, kFields.title));
   ASSERT_TRUE(tags.SetTagArtist(path, kFields.artist));
   ASSERT_TRUE(tags.SetTagAlbum(path, kFields.album));
@@ -93,7 +95,8 @@ TEST(TagLibRoundTrip, ThisProgramReadsAndRewritesWhatTagLibWrites) {
   }
   const std::size_t length = test::TempDir::Read(path).size();
 
-  Id3Tags tags;
+  posix::PosixFiles disk;
+  Id3Tags tags(disk);
   EXPECT_EQ(tags.TagTitle(path), kFields.title);  // all 30 bytes used: no fill
   EXPECT_EQ(tags.TagArtist(path), ZeroFilled(kFields.artist));
   EXPECT_EQ(tags.TagAlbum(path), ZeroFilled(kFields.album));

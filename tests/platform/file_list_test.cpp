@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "posix/posix_files.h"
 #include "support/temp_dir.h"
 
 namespace jelt::platform {
@@ -11,13 +12,16 @@ namespace {
 
 using ::jelt::test::TempDir;
 
+// The disk holds no state of its own, so the tests share one.
+posix::PosixFiles disk;
+
 TEST(FileListTest, ListsMatchingOrdinaryFilesSortedWithCaseIgnored) {
   TempDir dir;
   for (const char* name : {"d.mp3.txt", "e.wav", "B_c.MP3", "a.mp3", ".hidden.mp3", "C.Mp3x"}) {
     dir.Write(name, "x");
   }
   std::filesystem::create_directory(dir.Path() / "folder.mp3");
-  FileList list("*.mp3*");
+  FileList list(disk, "*.mp3*");
   EXPECT_TRUE(list.SetPath(dir.Path().string() + "/"));
   EXPECT_EQ(list.Path(), dir.Path().string());  // no trailing separator
   EXPECT_EQ(list.Items(), (std::vector<std::string>{"a.mp3", "B_c.MP3", "C.Mp3x", "d.mp3.txt"}));
@@ -27,7 +31,7 @@ TEST(FileListTest, ListsMatchingOrdinaryFilesSortedWithCaseIgnored) {
 TEST(FileListTest, RefreshTakesInAddedAndRemovedFiles) {
   TempDir dir;
   dir.Write("one.mp3", "x");
-  FileList list("*.mp3*");
+  FileList list(disk, "*.mp3*");
   list.SetPath(dir.Path().string());
   dir.Write("two.mp3", "x");
   std::filesystem::remove(dir.Path() / "one.mp3");
@@ -37,7 +41,7 @@ TEST(FileListTest, RefreshTakesInAddedAndRemovedFiles) {
 
 TEST(FileListTest, ADirectoryThatCannotBeReadListsNothing) {
   TempDir dir;
-  FileList list("*.mp3*");
+  FileList list(disk, "*.mp3*");
   EXPECT_FALSE(list.SetPath((dir.Path() / "missing").string()));
   EXPECT_EQ(list.ListCount(), 0);
   EXPECT_FALSE(list.SetPath(""));
@@ -48,7 +52,7 @@ TEST(FileListTest, SelectionRefusesIndexesOutsideTheList) {
   TempDir dir;
   dir.Write("a.mp3", "x");
   dir.Write("b.mp3", "x");
-  FileList list("*.mp3*");
+  FileList list(disk, "*.mp3*");
   list.SetPath(dir.Path().string());
   EXPECT_TRUE(list.SelectName("B.MP3"));
   EXPECT_EQ(list.FileName(), "b.mp3");

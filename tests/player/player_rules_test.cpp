@@ -2,6 +2,7 @@
 
 #include "player/player_state.h"
 #include "player/time_display.h"
+#include "posix/posix_files.h"
 #include "support/temp_dir.h"
 
 namespace jelt::player {
@@ -51,8 +52,9 @@ TEST(PlayerRulesTest, ThePlayedCounterStepsANumberOrNothing) {
     const char* after;
   } cases[] = {{"7", "8"}, {"41", "42"}, {"", "1"},     {"lots", "lots"},
                {" ", " "}, {" 2 ", "3"}, {"1.5", "2.5"}};
+  posix::PosixFiles disk;
   for (const auto& c : cases) {
-    PlayerState state;
+    PlayerState state(disk);
     state.Label17.caption = c.before;
     state.StepPlayedCounter();
     EXPECT_EQ(state.Label17.caption, c.after) << c.before;
@@ -63,7 +65,8 @@ TEST(PlayerRulesTest, ThePlayListIsACopyOfTheFileList) {
   test::TempDir dir;
   for (const char* name : {"d.mp3.txt", "e.wav", "B_c.MP3", "a.mp3"})
     dir.Write(name, "x");
-  PlayerState state;
+  posix::PosixFiles disk;
+  PlayerState state(disk);
   state.File1.SetPath(dir.Path().string());
   state.txtdir.text = dir.Path().string();
   state.List4.AddItem("stale");

@@ -17,8 +17,8 @@ SimProgram::SimProgram(sim::WorldOptions options)
 }
 
 void SimProgram::Start() {
-  if (platform::ReadIniValue("Handle", "handle", SettingsPath()).empty()) {
-    platform::WriteIniValue("Handle", "handle", "Joe", SettingsPath());
+  if (platform::ReadIniValue(world_.disk, "Handle", "handle", SettingsPath()).empty()) {
+    platform::WriteIniValue(world_.disk, "Handle", "handle", "Joe", SettingsPath());
   }
   session_.StartProgram();
 }

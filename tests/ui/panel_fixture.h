@@ -24,7 +24,8 @@ class PanelTest : public testing::Test {
   void StartWith(const std::vector<std::string>& songs) {
     for (const std::string& song : songs)
       test::WriteMp3(MusicPath(song), {.seconds = 3});
-    platform::WriteIniValue("Dir", "Dir1", program_.Home() + "/music", program_.SettingsPath());
+    platform::WriteIniValue(program_.World().disk, "Dir", "Dir1", program_.Home() + "/music",
+                            program_.SettingsPath());
     program_.Start();
     program_.Wait(1);
     program_.TakeOutput();

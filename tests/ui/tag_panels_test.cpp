@@ -37,7 +37,7 @@ class TagPanelsTest : public PanelTest {
             tags_.TagYear(song_), tags_.TagComment(song_)};
   }
 
-  id3tag::Id3Tags tags_;
+  id3tag::Id3Tags tags_{program_.World().disk};
   std::string song_;
 };
 

@@ -1,11 +1,11 @@
-#include "id3tag/file_stamp.h"
+#include "posix/file_stamp.h"
 
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <ctime>
 
-namespace jelt::id3tag {
+namespace jelt::posix {
 
 namespace {
 
@@ -15,17 +15,18 @@ std::int64_t Nanoseconds(const timespec& time) {
 
 }  // namespace
 
-std::optional<FileStamp> StampOf(const std::string& path, std::int64_t now_ns) {
+std::optional<platform::FileStamp> StampOf(const std::string& path, std::int64_t now_ns) {
   struct stat status {};
   if (::stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
-  FileStamp stamp{
+  platform::FileStamp stamp{
       .device = static_cast<std::uint64_t>(status.st_dev),
       .inode = static_cast<std::uint64_t>(status.st_ino),
       .size = static_cast<std::uint64_t>(status.st_size),
       .modified_ns = Nanoseconds(status.st_mtim),
       .changed_ns = Nanoseconds(status.st_ctim),
   };
-  stamp.settled = std::max(stamp.modified_ns, stamp.changed_ns) <= now_ns - kSettleTime_ns;
+  stamp.settled =
+      std::max(stamp.modified_ns, stamp.changed_ns) <= now_ns - platform::kSettleTime_ns;
   return stamp;
 }
 
@@ -35,4 +36,4 @@ std::int64_t WallClock_ns() {
   return Nanoseconds(now);
 }
 
-}  // namespace jelt::id3tag
+}  // namespace jelt::posix

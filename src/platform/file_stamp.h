@@ -1,25 +1,24 @@
 // What tells one version of a file from another without reading it: which file it is
-// (device and inode), its size, and when its contents and its inode last changed. Taking a
-// stamp costs one stat, against the open, read and close of reading a tag, so a tag read
-// once can be reused for as long as the file's stamp stays the same.
+// (its device and its number there), its size, and when its contents and its own record
+// last changed. Taking a stamp costs one look at the file's record, against the open, read
+// and close of reading it, so what was read from a file once can be reused for as long as
+// the file's stamp stays the same.
 //
 // A changed file gets another stamp only when the file system's clock has moved on between
 // the two versions. Its times have a grain: a clock tick of a few milliseconds on Linux's
 // own file systems, a second or two on FAT and on some network file systems, and two
 // changes within one grain can leave the same times, and with the same size the same stamp.
 // So a stamp is trusted only when it is settled: its times lay at least kSettleTime_ns
-// behind the clock, read before the stat, so that any change made after it gets later
-// times. What a settled stamp still cannot see: a system clock set back to before the
+// behind the clock, read before the stamp was taken, so that any change made after it gets
+// later times. What a settled stamp still cannot see: a system clock set back to before the
 // stamp's times, a file server whose clock lags this machine's by more than the settling
 // time, and writes through a shared memory mapping (the kernel puts a new time on the file
 // at the first write to a clean page, not at every write).
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 
-namespace jelt::id3tag {
+namespace jelt::platform {
 
 // Longer than the coarsest grain of file times in common use (two seconds, on FAT), with a
 // second to spare for the kernel's clock lagging the one read here.
@@ -39,11 +38,4 @@ struct FileStamp {
   bool operator==(const FileStamp&) const = default;
 };
 
-// The stamp of the ordinary file at the path, links followed as opening it follows them;
-// nothing when no ordinary file is there. `now_ns` is the wall clock, read before the call.
-std::optional<FileStamp> StampOf(const std::string& path, std::int64_t now_ns);
-
-// The wall clock that file times are kept by, in nanoseconds since the epoch.
-std::int64_t WallClock_ns();
-
-}  // namespace jelt::id3tag
+}  // namespace jelt::platform

@@ -1,11 +1,11 @@
-#include "platform/regular_file.h"
+#include "posix/regular_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-namespace jelt::platform {
+namespace jelt::posix {
 
 int OpenRegularFile(const std::string& path, int flags, struct stat* info) {
   int fd = -1;
@@ -22,4 +22,4 @@ int OpenRegularFile(const std::string& path, int flags, struct stat* info) {
   return fd;
 }
 
-}  // namespace jelt::platform
+}  // namespace jelt::posix

@@ -11,7 +11,7 @@
 
 #include <string>
 
-namespace jelt::platform {
+namespace jelt::posix {
 
 // A descriptor of the regular file at `path`, opened with `flags` (O_RDONLY, O_WRONLY or
 // O_RDWR, with O_NOFOLLOW where a symbolic link must not be followed) and closed on exec;
@@ -19,4 +19,4 @@ namespace jelt::platform {
 // opened file's status. O_NONBLOCK stays set: on a regular file it changes nothing.
 int OpenRegularFile(const std::string& path, int flags, struct stat* info = nullptr);
 
-}  // namespace jelt::platform
+}  // namespace jelt::posix

@@ -1,0 +1,93 @@
+#include "posix/posix_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "platform/paths.h"
+#include "posix/descriptor_file.h"
+#include "posix/file_stamp.h"
+#include "posix/file_wipe.h"
+#include "posix/pending_file.h"
+#include "posix/regular_file.h"
+
+namespace jelt::posix {
+
+namespace {
+
+std::unique_ptr<platform::OpenFile> Opened(int descriptor) {
+  if (descriptor < 0) return nullptr;
+  return std::make_unique<DescriptorFile>(descriptor);
+}
+
+// The entry's type saves a stat, except for a link, which counts as what it leads to, and
+// on file systems that do not give the type.
+bool IsRegularFile(const std::string& directory, const dirent& entry) {
+  if (entry.d_type == DT_REG) return true;
+  if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
+  struct stat info {};
+  const std::string path = platform::JoinPath(directory, entry.d_name);
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+std::unique_ptr<platform::OpenFile> PosixFiles::OpenForReading(const std::string& path) {
+  return Opened(OpenRegularFile(path, O_RDONLY));
+}
+
+std::unique_ptr<platform::OpenFile> PosixFiles::OpenForWriting(const std::string& path) {
+  return Opened(OpenRegularFile(path, O_WRONLY | O_NOFOLLOW));
+}
+
+std::unique_ptr<platform::Replacement> PosixFiles::StartReplacing(const std::string& path) {
+  return PendingFile::Beside(path);
+}
+
+platform::WipeResult PosixFiles::Wipe(const std::string& path, const Overwrite& overwrite) {
+  return WipeFile(path, overwrite);
+}
+
+platform::PathKind PosixFiles::KindOf(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return platform::PathKind::kNothing;
+  if (S_ISREG(info.st_mode)) return platform::PathKind::kRegularFile;
+  if (S_ISDIR(info.st_mode)) return platform::PathKind::kDirectory;
+  return platform::PathKind::kOther;
+}
+
+std::optional<platform::FileStamp> PosixFiles::Stamp(const std::string& path) {
+  return StampOf(path, WallClock_ns());
+}
+
+bool PosixFiles::IsReadableDirectory(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
+         ::access(path.c_str(), R_OK | X_OK) == 0;
+}
+
+std::optional<std::vector<std::string>> PosixFiles::ListFiles(const std::string& directory) {
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(directory.c_str()), ::closedir);
+  if (!dir) return std::nullopt;
+  std::vector<std::string> names;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    if (IsRegularFile(directory, *entry)) names.emplace_back(entry->d_name);
+  }
+  return names;
+}
+
+bool PosixFiles::MakeDirectories(const std::string& path) {
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  return !error;
+}
+
+std::string PosixFiles::CurrentDirectory() {
+  std::error_code error;
+  return std::filesystem::current_path(error).string();
+}
+
+}  // namespace jelt::posix

@@ -1,0 +1,67 @@
+// The program's files in the simulated world: the disk underneath, with what the program
+// does to its files recorded for the world's host, and the world's file faults applied.
+//
+// What is recorded: every wipe that deleted something, and every file written into in
+// place and then closed without error (sim/file_record.h). A write that fails records
+// nothing, and neither do the program's reads and its whole-file replacements (the
+// settings files).
+//
+// Faults: when a FileFaults is set, every open of a file (for reading, for writing, for a
+// replacement or for a wipe) asks it whether the open fails, and every write into a file
+// whether the write fails. A failed open finds the file as if it could not be opened; a
+// failed write puts nothing down. The disk is not touched by either.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+#include "sim/file_faults.h"
+#include "sim/file_record.h"
+
+namespace jelt::sim {
+
+class RecordingFiles final : public platform::Files {
+ public:
+  // The disk must outlive this object.
+  explicit RecordingFiles(platform::Files& disk) : disk_(disk) {}
+
+  FileRecord& Record() { return record_; }
+  // Where opens and writes ask whether they fail; null, as at the start, for never. The
+  // faults must outlive this object, or be unset first.
+  void SetFaults(FileFaults* faults) { faults_ = faults; }
+
+  std::unique_ptr<platform::OpenFile> OpenForReading(const std::string& path) override;
+  std::unique_ptr<platform::OpenFile> OpenForWriting(const std::string& path) override;
+  std::unique_ptr<platform::Replacement> StartReplacing(const std::string& path) override;
+  platform::WipeResult Wipe(const std::string& path, const Overwrite& overwrite) override;
+  platform::PathKind KindOf(const std::string& path) override { return disk_.KindOf(path); }
+  std::optional<platform::FileStamp> Stamp(const std::string& path) override {
+    return disk_.Stamp(path);
+  }
+  bool IsReadableDirectory(const std::string& path) override {
+    return disk_.IsReadableDirectory(path);
+  }
+  std::optional<std::vector<std::string>> ListFiles(const std::string& directory) override {
+    return disk_.ListFiles(directory);
+  }
+  bool MakeDirectories(const std::string& path) override { return disk_.MakeDirectories(path); }
+  std::string CurrentDirectory() override { return disk_.CurrentDirectory(); }
+
+ private:
+  class WrittenFile;
+  class FaultyReplacement;
+
+  bool OpenFails(const std::string& path) { return faults_ != nullptr && faults_->OpenFails(path); }
+  bool WriteFails(const std::string& path) {
+    return faults_ != nullptr && faults_->WriteFails(path);
+  }
+
+  platform::Files& disk_;
+  FileRecord record_;
+  FileFaults* faults_ = nullptr;
+};
+
+}  // namespace jelt::sim
