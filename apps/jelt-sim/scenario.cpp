@@ -434,8 +434,12 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, int number
       const std::optional<double> when = Later(*seconds, error);
       if (!when) return false;
       faults.CloseClientAt(*when);
+    } else if (kind == "open" && args.size() == 2) {
+      faults.FailFileOpens(args[1], true);
+    } else if (kind == "write" && args.size() == 2) {
+      faults.FailFileWrites(args[1], true);
     } else {
-      error = "fault takes slow K, refuse, accept or close [SECONDS]";
+      error = "fault takes slow K, refuse, accept, close [SECONDS], open PATH or write PATH";
       return false;
     }
   } else {

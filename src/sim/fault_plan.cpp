@@ -1,6 +1,26 @@
 #include "sim/fault_plan.h"
 
+#include <filesystem>
+
 namespace jelt::sim {
+
+namespace {
+
+std::string PlainPath(const std::string& path) {
+  std::error_code error;
+  return std::filesystem::absolute(path, error).lexically_normal().string();
+}
+
+template <typename Key>
+void SetMember(std::set<Key>& set, const Key& key, bool member) {
+  if (member) {
+    set.insert(key);
+  } else {
+    set.erase(key);
+  }
+}
+
+}  // namespace
 
 FaultPlan::~FaultPlan() {
   for (const platform::EventLoop::TaskId task : planned_closes_)
@@ -28,12 +48,24 @@ bool FaultPlan::ClientClosesNow() {
   return Draws(odds_.client_closes);
 }
 
+bool FaultPlan::FileOpenFails(const std::string& path) {
+  return failing_opens_.count(PlainPath(path)) != 0 || Draws(odds_.file_open_fails);
+}
+
+bool FaultPlan::FileWriteFails(const std::string& path) {
+  return failing_writes_.count(PlainPath(path)) != 0 || Draws(odds_.file_write_fails);
+}
+
 void FaultPlan::FailMemoryReads(platform::Dword process_id, bool fail) {
-  if (fail) {
-    failing_reads_.insert(process_id);
-  } else {
-    failing_reads_.erase(process_id);
-  }
+  SetMember(failing_reads_, process_id, fail);
+}
+
+void FaultPlan::FailFileOpens(const std::string& path, bool fail) {
+  SetMember(failing_opens_, PlainPath(path), fail);
+}
+
+void FaultPlan::FailFileWrites(const std::string& path, bool fail) {
+  SetMember(failing_writes_, PlainPath(path), fail);
 }
 
 void FaultPlan::CloseClientAt(double when) {

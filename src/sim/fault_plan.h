@@ -1,17 +1,15 @@
 // What goes wrong on the simulated desktop, and when, in one place. The simulated programs
 // ask the plan at their points of failure: the client when an Enter press reaches its chat
 // room's input box with a line in it, and at each turn of its message loop whether it closes
-// now; the desktop when a program reads another program's memory. A script sets the faults
-// line by line; a world drawn from a seed hands the plan its random generator, and every
-// point then also fails with its odds, so that the same seed gives the same faults.
-//
-// File writes and opens are points of failure as well. They are not asked here yet: they
-// join this plan, with a point of their own each, when the program's files go through the
-// Files port.
+// now; the desktop when a program reads another program's memory; the program's files
+// (RecordingFiles) when the program opens a file or writes into one. A script sets the
+// faults line by line; a world drawn from a seed hands the plan its random generator, and
+// every point then also fails with its odds, so that the same seed gives the same faults.
 #pragma once
 
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/basic_event_loop.h"
@@ -26,6 +24,8 @@ struct FaultOdds {
   double memory_read_fails = 0;
   // At each turn of the client's message loop.
   double client_closes = 0;
+  double file_open_fails = 0;
+  double file_write_fails = 0;
 };
 
 class FaultPlan {
@@ -43,6 +43,11 @@ class FaultPlan {
   bool MemoryReadFails(platform::Dword process_id);
   // Whether the client closes now, every window of it gone.
   bool ClientClosesNow();
+  // Whether this open of the file at the path fails, as if it could not be opened; whether
+  // this write into it fails before a byte gets there. A path names a file as the program
+  // names it, a relative one from the current directory.
+  bool FileOpenFails(const std::string& path);
+  bool FileWriteFails(const std::string& path);
 
   // --- Faults set by a script.
 
@@ -55,6 +60,10 @@ class FaultPlan {
   // moment that has come meaning the loop's next pass).
   void CloseClient() { CloseDue(); }
   void CloseClientAt(double when);
+  // Every open of the file, or every write into it, fails until this is called again with
+  // false.
+  void FailFileOpens(const std::string& path, bool fail);
+  void FailFileWrites(const std::string& path, bool fail);
 
   // --- Faults drawn at random, besides those a script sets. The generator is the world's
   // own and must outlive the plan.
@@ -73,6 +82,9 @@ class FaultPlan {
   int ignored_enters_ = 0;
   bool refusing_lines_ = false;
   std::set<platform::Dword> failing_reads_;
+  // Absolute and without "." or "..", so that a file counts however it is named.
+  std::set<std::string> failing_opens_;
+  std::set<std::string> failing_writes_;
   bool close_due_ = false;
   std::vector<platform::EventLoop::TaskId> planned_closes_;
   std::function<void()> wake_client_;

@@ -16,7 +16,7 @@ class RecordingFiles::WrittenFile final : public platform::OpenFile {
     return file_->ReadAt(offset, buffer);
   }
   bool WriteAt(std::uint64_t offset, std::span<const char> bytes) override {
-    if (files_.WriteFails(path_) || !file_->WriteAt(offset, bytes)) return false;
+    if (files_.faults_.FileWriteFails(path_) || !file_->WriteAt(offset, bytes)) return false;
     written_ = true;
     return true;
   }
@@ -43,7 +43,7 @@ class RecordingFiles::FaultyReplacement final : public platform::Replacement {
       : files_(files), path_(std::move(path)), replacement_(std::move(replacement)) {}
 
   bool Write(std::string_view bytes) override {
-    return !files_.WriteFails(path_) && replacement_->Write(bytes);
+    return !files_.faults_.FileWriteFails(path_) && replacement_->Write(bytes);
   }
   bool Commit() override { return replacement_->Commit(); }
 
@@ -54,19 +54,19 @@ class RecordingFiles::FaultyReplacement final : public platform::Replacement {
 };
 
 std::unique_ptr<platform::OpenFile> RecordingFiles::OpenForReading(const std::string& path) {
-  if (OpenFails(path)) return nullptr;
+  if (faults_.FileOpenFails(path)) return nullptr;
   return disk_.OpenForReading(path);
 }
 
 std::unique_ptr<platform::OpenFile> RecordingFiles::OpenForWriting(const std::string& path) {
-  if (OpenFails(path)) return nullptr;
+  if (faults_.FileOpenFails(path)) return nullptr;
   std::unique_ptr<platform::OpenFile> file = disk_.OpenForWriting(path);
   if (!file) return nullptr;
   return std::make_unique<WrittenFile>(*this, path, std::move(file));
 }
 
 std::unique_ptr<platform::Replacement> RecordingFiles::StartReplacing(const std::string& path) {
-  if (OpenFails(path)) return nullptr;
+  if (faults_.FileOpenFails(path)) return nullptr;
   std::unique_ptr<platform::Replacement> replacement = disk_.StartReplacing(path);
   if (!replacement) return nullptr;
   return std::make_unique<FaultyReplacement>(*this, path, std::move(replacement));
@@ -75,10 +75,10 @@ std::unique_ptr<platform::Replacement> RecordingFiles::StartReplacing(const std:
 // The plan is asked about the writes when they begin, and a failing one stops the overwrite
 // before its first write, as a disk that refuses it would.
 platform::WipeResult RecordingFiles::Wipe(const std::string& path, const Overwrite& overwrite) {
-  if (OpenFails(path)) return platform::WipeResult::kNotDeleted;
+  if (faults_.FileOpenFails(path)) return platform::WipeResult::kNotDeleted;
   const platform::WipeResult result =
       disk_.Wipe(path, [&](platform::OpenFile& file, std::uint64_t length) {
-        return !WriteFails(path) && overwrite(file, length);
+        return !faults_.FileWriteFails(path) && overwrite(file, length);
       });
   if (result == platform::WipeResult::kWiped) record_.Add({FileEvent::Kind::kWiped, path});
   if (result == platform::WipeResult::kRemoved) record_.Add({FileEvent::Kind::kRemoved, path});

@@ -6,10 +6,10 @@
 // nothing, and neither do the program's reads and its whole-file replacements (the
 // settings files).
 //
-// Faults: when a FileFaults is set, every open of a file (for reading, for writing, for a
-// replacement or for a wipe) asks it whether the open fails, and every write into a file
-// whether the write fails. A failed open finds the file as if it could not be opened; a
-// failed write puts nothing down. The disk is not touched by either.
+// Faults: every open of a file (for reading, for writing, for new contents or for a wipe)
+// asks the world's fault plan whether the open fails, and every write into a file whether
+// the write fails. A failed open finds the file as if it could not be opened; a failed
+// write puts nothing down. The disk is not touched by either.
 #pragma once
 
 #include <memory>
@@ -18,20 +18,17 @@
 #include <vector>
 
 #include "platform/files.h"
-#include "sim/file_faults.h"
+#include "sim/fault_plan.h"
 #include "sim/file_record.h"
 
 namespace jelt::sim {
 
 class RecordingFiles final : public platform::Files {
  public:
-  // The disk must outlive this object.
-  explicit RecordingFiles(platform::Files& disk) : disk_(disk) {}
+  // The disk and the plan must outlive this object.
+  RecordingFiles(platform::Files& disk, FaultPlan& faults) : disk_(disk), faults_(faults) {}
 
   FileRecord& Record() { return record_; }
-  // Where opens and writes ask whether they fail; null, as at the start, for never. The
-  // faults must outlive this object, or be unset first.
-  void SetFaults(FileFaults* faults) { faults_ = faults; }
 
   std::unique_ptr<platform::OpenFile> OpenForReading(const std::string& path) override;
   std::unique_ptr<platform::OpenFile> OpenForWriting(const std::string& path) override;
@@ -54,14 +51,9 @@ class RecordingFiles final : public platform::Files {
   class WrittenFile;
   class FaultyReplacement;
 
-  bool OpenFails(const std::string& path) { return faults_ != nullptr && faults_->OpenFails(path); }
-  bool WriteFails(const std::string& path) {
-    return faults_ != nullptr && faults_->WriteFails(path);
-  }
-
   platform::Files& disk_;
+  FaultPlan& faults_;
   FileRecord record_;
-  FileFaults* faults_ = nullptr;
 };
 
 }  // namespace jelt::sim

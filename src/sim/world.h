@@ -49,7 +49,8 @@ class World {
  public:
   platform::Clock& clock;
   platform::BasicEventLoop loop;
-  // What goes wrong in the world: the client's Enter presses and closing, memory reads.
+  // What goes wrong in the world: the client's Enter presses and closing, memory reads, the
+  // program's file opens and writes.
   FaultPlan faults{loop};
   Desktop desktop{loop, faults};
   // The program under test; the window system's calls are made on its behalf.
@@ -61,7 +62,7 @@ class World {
   // The real disk, and the program's way to it, which records what the program does to its
   // files (files.Record()). The world's own steps (a script writing a song, say) use the disk.
   posix::PosixFiles disk;
-  RecordingFiles files{disk};
+  RecordingFiles files{disk, faults};
   platform::IniProfileStore profile;
   platform::Random random;
 

@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "id3tag/id3_tags.h"
 #include "platform/ini_file.h"
 #include "posix/posix_files.h"
+#include "support/bare_desktop.h"
 #include "support/temp_dir.h"
 
 namespace jelt::sim {
@@ -43,8 +43,9 @@ struct Songs {
   }
 
   test::TempDir dir;
+  test::BareDesktop world;
   posix::PosixFiles disk;
-  RecordingFiles files{disk};
+  RecordingFiles files{disk, world.faults};
   id3tag::Id3Tags tags{files};
   std::vector<Told> told;
 };
@@ -115,19 +116,9 @@ TEST(RecordingFiles, RecordsOneEventForEachRunOfWritesIntoOneFile) {
   }
 }
 
-// Fails the opens and the writes of the files named.
-class NamedFaults final : public FileFaults {
- public:
-  bool OpenFails(const std::string& path) override { return open_fails.count(path) != 0; }
-  bool WriteFails(const std::string& path) override { return write_fails.count(path) != 0; }
-
-  std::set<std::string> open_fails;
-  std::set<std::string> write_fails;
-};
-
 // A failed open or write leaves the file as it was and records nothing; a wipe whose
 // writes fail still deletes what it took, as a wipe that begins writing always does.
-TEST(RecordingFiles, FailsOpensAndWritesWhereTheFaultsSay) {
+TEST(RecordingFiles, FailsOpensAndWritesWhereThePlanSays) {
   const std::string kSettings = "[S]\r\nk=1\r\n";
   const struct {
     const char* what;
@@ -186,9 +177,12 @@ TEST(RecordingFiles, FailsOpensAndWritesWhereTheFaultsSay) {
   };
   for (const auto& c : cases) {
     Songs songs;
-    NamedFaults faults;
-    (c.open_fails ? faults.open_fails : faults.write_fails).insert(songs.Path("a.mp3"));
-    songs.files.SetFaults(&faults);
+    FaultPlan& plan = songs.world.faults;
+    if (c.open_fails) {
+      plan.FailFileOpens(songs.Path("a.mp3"), true);
+    } else {
+      plan.FailFileWrites(songs.Path("a.mp3"), true);
+    }
     EXPECT_EQ(c.step(songs), c.done) << c.what;
     const std::string path = songs.Path("a.mp3");
     EXPECT_EQ(std::filesystem::exists(path), c.after.has_value()) << c.what;
