@@ -33,6 +33,7 @@ class Scenario {
   // Prints a line of output, after what the file record holds; what it holds is visible
   // text (ui/visible_text.h).
   void Print(const std::string& line);
+  // Prints a line of output and nothing before it.
   void Write(const std::string& line);
   // Prints and empties the world's record of what the program did to files.
   void PrintFileRecord();

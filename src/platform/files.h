@@ -29,6 +29,8 @@ namespace jelt::platform {
 
 // A regular file opened as raw bytes, closed when the object goes. Reads and writes are
 // positioned, so a place in the file is reached without seeking.
+// Win32: ReadFile and WriteFile with the offset in an OVERLAPPED, GetFileSizeEx,
+// SetFileInformationByHandle with FileEndOfFileInfo, and CloseHandle.
 class OpenFile {
  public:
   virtual ~OpenFile() = default;
@@ -84,7 +86,7 @@ class Files {
   // Win32: CreateFileW with OPEN_EXISTING, every share mode, and for writing
   // FILE_FLAG_OPEN_REPARSE_POINT, refusing a handle whose GetFileType is not
   // FILE_TYPE_DISK or whose attributes hold FILE_ATTRIBUTE_DIRECTORY, or for writing
-  // FILE_ATTRIBUTE_REPARSE_POINT; positioned reads and writes through OVERLAPPED offsets.
+  // FILE_ATTRIBUTE_REPARSE_POINT.
   virtual std::unique_ptr<OpenFile> OpenForReading(const std::string& path) = 0;
   virtual std::unique_ptr<OpenFile> OpenForWriting(const std::string& path) = 0;
 
