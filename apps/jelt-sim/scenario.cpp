@@ -125,42 +125,72 @@ std::string Scenario::ShownEvent(const std::string& event) const {
   return shown;
 }
 
-bool Scenario::Click(const std::string& target) {
-  using Editor = id3tag::TagEditor;
-  using Viewer = id3tag::TagViewer;
-  static const std::pair<const char*, void (Editor::*)()> kEditor[] = {
-      {"Form10.Command1", &Editor::Command1_Click},
-      {"Form10.Command2", &Editor::Command2_Click},
-      {"Form10.Label6", &Editor::Label6_Click},
-      {"Form10.Label7", &Editor::Label7_Click},
-      {"Form10.Label8", &Editor::Label8_Click}};
-  static const std::pair<const char*, void (Viewer::*)()> kViewer[] = {
-      {"Form9.Label13", &Viewer::Label13_Click},
-      {"Form9.Label14", &Viewer::Label14_Click},
-      {"Form9.Label15", &Viewer::Label15_Click}};
-  for (const auto& control : kEditor) {
-    if (target != control.first) continue;
-    const auto handler = control.second;
-    RunInProgram([handler](app::Form1& form) {
-      if (Editor* editor = form.tag_windows.Form10()) (editor->*handler)();
-    });
-    return true;
-  }
-  for (const auto& control : kViewer) {
-    if (target != control.first) continue;
-    const auto handler = control.second;
-    RunInProgram([handler](app::Form1& form) {
-      if (Viewer* viewer = form.tag_windows.Form9()) (viewer->*handler)();
-    });
-    return true;
-  }
-  return false;
+namespace {
+
+// "FORM.CONTROL" as its two names; empty names for a target that is not of that shape.
+std::pair<std::string, std::string> SplitTarget(const std::string& target) {
+  const std::size_t dot = target.find('.');
+  if (dot == std::string::npos || dot == 0 || dot + 1 == target.size()) return {};
+  return {target.substr(0, dot), target.substr(dot + 1)};
 }
 
-void Scenario::RunInProgram(const std::function<void(app::Form1&)>& step) {
+}  // namespace
+
+bool Scenario::Click(const std::string& target, std::string& error) {
+  // Named apart rather than bound, so that the lambda below can capture them.
+  const std::pair<std::string, std::string> names = SplitTarget(target);
+  const std::string& window = names.first;
+  const std::string& control = names.second;
+  if (window.empty()) {
+    error = "click takes FORM.CONTROL";
+    return false;
+  }
+  bool clicked = true;
+  if (!OnWindow(
+          window,
+          [&](platform::Form& form) { clicked = form.Fire(control, platform::Event::kClick); },
+          error)) {
+    return false;
+  }
+  if (!clicked) error = window + " has no " + control + " that takes a click";
+  return clicked;
+}
+
+bool Scenario::SetText(const std::string& target, const std::string& value, std::string& error) {
+  // Named apart rather than bound, so that the lambda below can capture them.
+  const std::pair<std::string, std::string> names = SplitTarget(target);
+  const std::string& window = names.first;
+  const std::string& control = names.second;
+  if (window.empty()) {
+    error = "set takes FORM.CONTROL and a value";
+    return false;
+  }
+  bool set = true;
+  if (!OnWindow(
+          window,
+          [&](platform::Form& form) {
+            platform::TextBox* box = form.Find<platform::TextBox>(control);
+            if (box != nullptr) box->SetText(value);
+            set = box != nullptr;
+          },
+          error)) {
+    return false;
+  }
+  if (!set) error = window + " has no text box " + control;
+  return set;
+}
+
+bool Scenario::OnWindow(const std::string& window, const std::function<void(platform::Form&)>& step,
+                        std::string& error) {
+  app::Program* program = session_.CurrentProgram();
+  if (program != nullptr && !program->Forms().Knows(window)) {
+    error = "the program has no window " + window;
+    return false;
+  }
   session_.Run([&] {
-    if (app::Program* program = session_.CurrentProgram()) step(program->MainWindow());
+    if (platform::Form* form = session_.FindForm(window)) step(*form);
   });
+  return true;
 }
 
 // The file record is told first: what the program did to files came before this line.
@@ -280,7 +310,10 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, int number
       error = "select takes List4 and an index (0-based, -1 for none)";
       return false;
     }
-    RunInProgram([&](app::Form1& form) { form.player.List4.SetListIndex(*index); });
+    OnWindow(
+        "Form1",
+        [&](platform::Form& form) { form.Get<platform::ListBox>("List4").SetListIndex(*index); },
+        error);
   } else if (verb == "option") {
     const int mode = words == "Normal"  ? player::kNormal
                      : words == "Cont." ? player::kContinuous
@@ -290,7 +323,10 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, int number
       error = "option takes Normal, Cont. or Rand";
       return false;
     }
-    RunInProgram([&](app::Form1& form) { form.player.modes.Select(mode); });
+    OnWindow(
+        "Form1",
+        [&](platform::Form& form) { form.Get<platform::OptionGroup>("modes").Select(mode); },
+        error);
   } else if (verb == "type") {
     client.MemberTypes(rest);
   } else if (verb == "people") {
@@ -353,32 +389,19 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, int number
         return false;
       }
     }
-  } else if (verb == "form10") {
+  } else if (verb == "set" || verb == "form10") {
+    // "form10 TextN VALUE" is "set Form10.TextN VALUE" as it was written before windows were
+    // found by name.
     std::istringstream parts(rest);
-    std::string box;
-    parts >> box;
+    std::string target;
+    parts >> target;
+    if (verb == "form10") target = "Form10." + target;
     std::string value;
     std::getline(parts, value);
     if (!value.empty() && value.front() == ' ') value.erase(0, 1);
-    const int index = box.size() == 5 && box.rfind("Text", 0) == 0 ? box[4] - '0' : 0;
-    if (index < 1 || index > 5) {
-      error = "form10 takes Text1 .. Text5 and a value";
-      return false;
-    }
-    RunInProgram([&](app::Form1& form) {
-      if (id3tag::TagEditor* editor = form.tag_windows.Form10()) {
-        platform::TextBox* boxes[] = {&editor->Text1, &editor->Text2, &editor->Text3,
-                                      &editor->Text4, &editor->Text5};
-        boxes[index - 1]->text = value;
-      }
-    });
+    if (!SetText(target, value, error)) return false;
   } else if (verb == "click") {
-    if (!Click(words)) {
-      error =
-          "click takes Form9.Label13|Label14|Label15 or "
-          "Form10.Command1|Command2|Label6|Label7|Label8";
-      return false;
-    }
+    if (!Click(words, error)) return false;
   } else if (verb == "file" || verb == "mkdir" || verb == "rm") {
     if (words.empty()) {
       error = verb + " takes a path";

@@ -46,11 +46,16 @@ class Scenario {
   std::string ShownEvent(const std::string& event) const;
   std::string TagEvent(const std::string& path);
   static std::vector<std::pair<std::string, std::string>> TagFields(const std::string& text);
-  // Clicks a control of one of the program's windows ("Form10.Command1"); false for a
-  // control it does not know.
-  bool Click(const std::string& target);
-  // Runs a piece of the program, when one runs, with its end handled.
-  void RunInProgram(const std::function<void(app::Form1&)>& step);
+  // Clicks a control of one of the program's windows ("Form10.Command1"), or fills a text box
+  // of one with a value; false, with the error, for a control that the window does not list
+  // or that does not take the action.
+  bool Click(const std::string& target, std::string& error);
+  bool SetText(const std::string& target, const std::string& value, std::string& error);
+  // Runs a piece of the program on one of its windows ("Form1"), with its end handled, when a
+  // copy runs and has that window loaded. False, with the error, for a window that the
+  // program does not have.
+  bool OnWindow(const std::string& window, const std::function<void(platform::Form&)>& step,
+                std::string& error);
 
   std::ostream& out_;
   sim::World world_;

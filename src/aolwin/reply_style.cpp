@@ -21,7 +21,7 @@ std::string BaseBody(std::initializer_list<std::string_view> parts) {
 
 std::string Replies::FormatReply(std::string_view body) const {
   std::string line(kAccentPrefix);
-  line += decoration_.caption;
+  line += decoration_.Caption();
   line += body;
   return line;
 }

@@ -7,9 +7,8 @@ namespace jelt::aolwin {
 
 void CentreForm(platform::UiHost& ui, platform::Form& form) {
   const platform::ScreenSize screen = ui.Screen();
-  form.left = screen.width_twips / 2 - form.width / 2;
-  form.top = static_cast<int>(screen.height_twips * 0.85 / 2 - form.height / 2.0);
-  ui.MoveForm(form);
+  form.Move(screen.width_twips / 2 - form.Width() / 2,
+            static_cast<int>(screen.height_twips * 0.85 / 2 - form.Height() / 2.0));
 }
 
 void KeepOnTop(platform::UiHost& ui, platform::Form& form) {

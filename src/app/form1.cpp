@@ -18,24 +18,45 @@ constexpr std::string_view kCmdsHint =
 
 }  // namespace
 
-Form1::Form1(const Ports& ports, platform::MediaEngine& media_player)
+Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::Forms& forms)
     : platform::Form("Form1"),
       ports_(ports),
       client_(ports.windows, ports.loop, ports.ui),
       replies_(client_, Label24),
       player(player::PlayerContext{media_player, replies_, ports.ui, *this, ports.loop,
-                                   ports.process, ports.random, ports.files}),
+                                   ports.process, ports.random, ports.files, forms}),
       tags_(ports.files),
       tag_windows(id3tag::TagWindowsContext{
           tags_,
           id3tag::SelectedSong{[this] { return player.EntryPath(player.List4.Text()); },
                                [this] { return player::StripMp3(player.List4.Text()); }},
-          client_, replies_, ports.ui}),
+          client_, replies_, ports.ui, forms}),
       interpreter(chat::InterpreterContext{client_, replies_, Label24, player, *this, ports.clock,
                                            ports.system, ports.process, ports.random, tag_windows,
                                            ports.files}) {
-  width = kOuterWidth;
-  height = kUnrolledHeight;
+  using platform::Event;
+  using platform::EventArgs;
+  ListControls({
+      {"Label14", &Label14, {{Event::kClick, [this] { Label14_Click(); }}}},
+      {"Label15", &Label15, {{Event::kClick, [this] { Label15_Click(); }}}},
+      {"Label16", &Label16, {{Event::kClick, [this] { Label16_Click(); }}}},
+      {"Label24", &Label24},
+      {"Text5", &Text5},
+      {"txtdir", &player.txtdir},
+      {"File1", &player.File1},
+      {"List4", &player.List4},
+      {"Text1", &player.Text1},
+      {"Text3", &player.Text3},
+      {"Text4", &player.Text4},
+      {"Label4", &player.Label4},
+      {"Label17", &player.Label17},
+      {"modes",
+       &player.modes,
+       {{Event::kClick, [this](const EventArgs& args) { player.modes_Click(args.index); }}}},
+      {"Label2", &player.Label2},
+      {"Label3", &player.Label3},
+  });
+  Resize(kOuterWidth, kUnrolledHeight);
 }
 
 std::string Form1::SettingsPath() const {
@@ -45,28 +66,29 @@ std::string Form1::SettingsPath() const {
 void Form1::Form_Load() {
   const std::string settings = SettingsPath();
   aolwin::CentreForm(ports_.ui, *this);
-  height = kUnrolledHeight;
+  Resize(Width(), kUnrolledHeight);
 
-  Label24.caption = platform::ReadIniValue(ports_.files, "Settings", "ascii", settings);
-  if (Label24.caption.empty()) Label24.caption = aolwin::kDefaultDecoration;
+  Label24.SetCaption(platform::ReadIniValue(ports_.files, "Settings", "ascii", settings));
+  if (Label24.Caption().empty()) Label24.SetCaption(std::string(aolwin::kDefaultDecoration));
 
   LoadCount = UpdateLoadCount(ports_.profile);
   if (LoadCount == "0") ports_.ui.MessageBox(kFirstRunNote, kProgramTitle);
 
   aolwin::KeepOnTop(ports_.ui, *this);
 
-  // A stored directory that cannot be read leaves the directory list where it was and the
-  // play list empty.
+  // Pointing the directory chooser's list loads the chooser, hidden. A stored directory that
+  // cannot be read leaves the directory list where it was and the play list empty.
   const std::string directory = platform::ReadIniValue(ports_.files, "Dir", "Dir1", settings);
-  if (player.Form2.Dir1.SetPath(directory)) {
-    player.File1.SetPath(player.Form2.Dir1.Path());
-    player.txtdir.text = player.Form2.Dir1.Path();
+  platform::DirList& Dir1 = player.Form2().Dir1;
+  if (Dir1.SetPath(directory)) {
+    player.File1.SetPath(Dir1.Path());
+    player.txtdir.SetText(Dir1.Path());
   } else {
     player.File1.SetPath(directory);
-    player.txtdir.text = directory;
+    player.txtdir.SetText(directory);
   }
   UserHandle = platform::ReadIniValue(ports_.files, "Handle", "handle", settings);
-  player.Label17.caption = platform::ReadIniValue(ports_.files, "played", "played", settings);
+  player.Label17.SetCaption(platform::ReadIniValue(ports_.files, "played", "played", settings));
   player.FillPlayList();
 
   interpreter.Chat1.ScanOn();
@@ -90,12 +112,12 @@ void Form1::AnnounceStatus(std::string_view state_part) {
       "color=#98ccff>-<font color=#aabbcc> by:<font color=#98ccff> morl - <font "
       "color=#aabbcc>user: <font color=#98ccff>" +
       UserHandle);
-  player.Text4.text = UserHandle;
+  player.Text4.SetText(UserHandle);
   client_.WaitSeconds(0.5);
   replies_.Send("<font color=#aabbcc face=\"arial narrow\"> loads: <font color=#98ccff>" +
                 LoadCount + "  - <font color=#aabbcc>mp3s: <font color=#98ccff>" +
                 std::to_string(player.File1.ListCount()) + std::string(state_part) +
-                player.Label17.caption);
+                player.Label17.Caption());
 }
 
 void Form1::Label14_Click() {

@@ -14,6 +14,7 @@
 #include "id3tag/id3_tags.h"
 #include "id3tag/tag_windows.h"
 #include "platform/form.h"
+#include "platform/forms.h"
 #include "platform/media_engine.h"
 #include "player/player.h"
 
@@ -26,9 +27,9 @@ class Form1 final : public platform::Form, public chat::Shell {
   static constexpr int kRolledHeight = 341;
   static constexpr int kOuterWidth = 3435;
 
-  Form1(const Ports& ports, platform::MediaEngine& media_player);
+  Form1(const Ports& ports, platform::MediaEngine& media_player, platform::Forms& forms);
 
-  void Form_Load();
+  void Form_Load() override;
 
   // The close spots: the end announcement, then the program ends.
   [[noreturn]] void Label14_Click();
@@ -44,6 +45,8 @@ class Form1 final : public platform::Form, public chat::Shell {
   Ports ports_;
 
  public:
+  // The close spots and the minimise spot, over the window's picture.
+  platform::Label Label14, Label15, Label16;
   // The reply decoration, read for every line the program says.
   platform::Label Label24{std::string(aolwin::kDefaultDecoration)};
   // A copy of the loads count for the menus.

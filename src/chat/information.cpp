@@ -19,7 +19,7 @@ Flow Information::EndProgram(const CommandLine&) {
 
 Flow Information::TellPlayed(const CommandLine&) {
   replies_.Send(
-      aolwin::BaseBody({" num. of mp3s played: <font color=#98ccff>", player_.Label17.caption}));
+      aolwin::BaseBody({" num. of mp3s played: <font color=#98ccff>", player_.Label17.Caption()}));
   return Flow::kGoOn;
 }
 
@@ -46,24 +46,25 @@ Flow Information::Advertise(const CommandLine&) {
 Flow Information::SetUser(const CommandLine& line) {
   std::string& handle = shell_.UserHandle;
   handle = std::string(line.arg);
-  player_.Text4.text = handle;
+  player_.Text4.SetText(handle);
   platform::WriteIniValue(files_, "Handle", "handle", handle, shell_.SettingsPath());
   replies_.Send(aolwin::BaseBody(
-      {kBanner, "-<font color=#aabbcc> user is now <font color=#98ccff>", player_.Text4.text}));
+      {kBanner, "-<font color=#aabbcc> user is now <font color=#98ccff>", player_.Text4.Text()}));
   return Flow::kGoOn;
 }
 
 Flow Information::TellUser(const CommandLine&) {
-  player_.Text4.text = shell_.UserHandle;
+  player_.Text4.SetText(shell_.UserHandle);
   replies_.Send(aolwin::BaseBody(
-      {kBanner, "-<font color=#aabbcc> user is <font color=#98ccff>", player_.Text4.text}));
+      {kBanner, "-<font color=#aabbcc> user is <font color=#98ccff>", player_.Text4.Text()}));
   return Flow::kGoOn;
 }
 
 Flow Information::SetAscii(const CommandLine& line) {
-  decoration_.caption = std::string(line.arg);
-  platform::WriteIniValue(files_, "Settings", "ascii", decoration_.caption, shell_.SettingsPath());
-  replies_.Send(aolwin::BaseBody({" ascii set to <font color=#98ccff>", decoration_.caption}));
+  decoration_.SetCaption(std::string(line.arg));
+  platform::WriteIniValue(files_, "Settings", "ascii", decoration_.Caption(),
+                          shell_.SettingsPath());
+  replies_.Send(aolwin::BaseBody({" ascii set to <font color=#98ccff>", decoration_.Caption()}));
   return Flow::kGoOn;
 }
 
@@ -72,15 +73,15 @@ Flow Information::TellStats(const CommandLine&) {
   player::Player& p = player_;
   replies_.Send(
       aolwin::BaseBody({" num. of mp3s <font color=#98ccff> ", std::to_string(p.File1.ListCount()),
-                        " - <font color=#aabbcc>dir is <font color=#98ccff>", p.txtdir.text}));
+                        " - <font color=#aabbcc>dir is <font color=#98ccff>", p.txtdir.Text()}));
   client_.WaitSeconds(0.4);
   const std::string_view ar = p.modes.IsSelected(player::kRandom) ? "on" : "off";
   const std::string_view cont = p.modes.IsSelected(player::kContinuous) ? "on" : "off";
-  if (p.Label17.caption.empty()) p.Label17.caption = "0";
+  if (p.Label17.Caption().empty()) p.Label17.SetCaption("0");
   replies_.Send(aolwin::BaseBody({" auto ran. is <font color=#98ccff> ", ar,
                                   " - <font color=#aabbcc>cont. is <font color=#98ccff>", cont,
                                   " - <font color=#aabbcc>mp3s played: <font color=#98ccff>",
-                                  p.Label17.caption}));
+                                  p.Label17.Caption()}));
   return Flow::kGoOn;
 }
 

@@ -15,7 +15,7 @@ Flow PlayList::TellSongCount(const CommandLine&) {
 }
 
 Flow PlayList::TellDirectory(const CommandLine&) {
-  replies_.Send(aolwin::BaseBody({" dir. is <font color=#98ccff>", player_.txtdir.text}));
+  replies_.Send(aolwin::BaseBody({" dir. is <font color=#98ccff>", player_.txtdir.Text()}));
   return Flow::kGoOn;
 }
 
@@ -29,19 +29,19 @@ Flow PlayList::OpenDirectoryChooser(const CommandLine&) {
 // as it was.
 Flow PlayList::SetDirectory(const CommandLine& line) {
   player::Player& p = player_;
-  const std::string old = p.txtdir.text;
+  const std::string old = p.txtdir.Text();
   const std::string wanted = platform::TidyDirectory(line.arg);
-  const bool opened = p.Form2.Dir1.SetPath(wanted);
+  const bool opened = p.Form2().Dir1.SetPath(wanted);
   p.File1.SetPath(wanted);
   if (!opened || p.File1.ListCount() == 0) {
-    p.Form2.Dir1.SetPath(old);
+    p.Form2().Dir1.SetPath(old);
     p.File1.SetPath(old);
     replies_.Send(aolwin::BaseBody({" invald directory"}));
     return Flow::kEnd;
   }
-  p.txtdir.text = wanted;
+  p.txtdir.SetText(wanted);
   p.FillPlayList();
-  p.Form2.Dir1.SetPath(p.txtdir.text);
+  p.Form2().Dir1.SetPath(p.txtdir.Text());
   platform::WriteIniValue(files_, "Dir", "Dir1", wanted, shell_.SettingsPath());
   replies_.Send(aolwin::BaseBody({" directory set to ", line.arg}));
   return Flow::kGoOn;
@@ -50,9 +50,9 @@ Flow PlayList::SetDirectory(const CommandLine& line) {
 Flow PlayList::RefreshSongs(const CommandLine&) {
   player::Player& p = player_;
   p.File1.ClearFileName();
-  p.Form2.Dir1.SetPath(platform::ReadIniValue(files_, "Dir", "Dir1", shell_.SettingsPath()));
+  p.Form2().Dir1.SetPath(platform::ReadIniValue(files_, "Dir", "Dir1", shell_.SettingsPath()));
   const std::string selected = p.List4.Text();
-  p.File1.SetPath(p.Form2.Dir1.Path());
+  p.File1.SetPath(p.Form2().Dir1.Path());
   p.FillPlayList();
   p.List4.SelectName(selected);
   replies_.Send("<font color=#98ccff face=\"arial narrow\"> mp3s <font color=#aabbcc>refreshed");
@@ -61,9 +61,9 @@ Flow PlayList::RefreshSongs(const CommandLine&) {
 
 Flow PlayList::ViewSongs(const CommandLine&) {
   player::Player& p = player_;
-  p.Form3.List1.Clear();
+  p.Form3().List1.Clear();
   for (const std::string& name : p.File1.Items())
-    p.Form3.List1.AddItem(name);
+    p.Form3().List1.AddItem(name);
   p.ShowForm3();
   replies_.Send(
       aolwin::BaseBody({" viewing <font color=#98ccff>", std::to_string(p.File1.ListCount()),
@@ -77,7 +77,7 @@ Flow PlayList::HideSongs(const CommandLine&) {
   replies_.Send(
       aolwin::BaseBody({" hidding <font color=#98ccff>", std::to_string(p.File1.ListCount()),
                         " <font color=#aabbcc>mp3s"}));
-  p.Form3.List1.Clear();
+  p.Form3().List1.Clear();
   return Flow::kGoOn;
 }
 
@@ -92,7 +92,7 @@ Flow PlayList::DeleteSong(const CommandLine&) {
     p.File1.Refresh();
     const bool gone = result != platform::WipeResult::kNotDeleted;
     replies_.Send(
-        aolwin::BaseBody({" ", p.Text1.text, gone ? " deleted" : " could not be deleted"}));
+        aolwin::BaseBody({" ", p.Text1.Text(), gone ? " deleted" : " could not be deleted"}));
     return Flow::kGoOn;
   }
   p.ShowForm3();

@@ -23,15 +23,15 @@ struct Playback::Switch {
 };
 
 void Playback::FixName() {
-  if (player_.Text1.text.empty()) player_.Text1.text = "n/a";
+  if (player_.Text1.Text().empty()) player_.Text1.SetText("n/a");
 }
 
 Flow Playback::PlayRandom(const CommandLine&) {
   player::Player& p = player_;
   if (NoSongs(p, replies_)) return Flow::kEnd;
   p.List4.SetListIndex(random_.Below(p.List4.ListCount()));
-  p.Text1.text = player::StripMp3(p.List4.Text());
-  p.Label4.caption = p.Text1.text;
+  p.Text1.SetText(player::StripMp3(p.List4.Text()));
+  p.Label4.SetCaption(p.Text1.Text());
   p.PlayMP3(p.List4.Text());
   return Flow::kGoOn;
 }
@@ -42,10 +42,10 @@ void Playback::StepTo(int index, std::string_view word) {
   player::Player& p = player_;
   p.List4.SetListIndex(index);
   p.OpenEntry(p.List4.Text());
-  p.Text1.text = player::StripMp3(p.List4.Text());
-  p.Label4.caption = p.Text1.text;
+  p.Text1.SetText(player::StripMp3(p.List4.Text()));
+  p.Label4.SetCaption(p.Text1.Text());
   replies_.Send(player::SongAnnouncement(
-      {.word = word, .number = p.List4.ListIndex() + 1, .name = p.Label4.caption}));
+      {.word = word, .number = p.List4.ListIndex() + 1, .name = p.Label4.Caption()}));
   p.CountPlay();
 }
 
@@ -100,7 +100,7 @@ Flow Playback::Turn(const Switch& setting) {
   MediaEngine& engine = player_.MediaPlayer1();
   if (setting.already(engine)) return Flow::kEnd;
   setting.turn(engine);
-  const std::string_view song = player_.Text1.text;
+  const std::string_view song = player_.Text1.Text();
   replies_.Send(setting.names_song ? aolwin::BaseBody({setting.said, song, "...</u>"})
                                    : aolwin::BaseBody({setting.said}));
   return Flow::kGoOn;
@@ -175,8 +175,8 @@ Flow Playback::AutoRandomOn(const CommandLine&) {
   client_.WaitSeconds(0.9);
   if (NoSongs(p, replies_)) return Flow::kEnd;
   p.File1.SetListIndex(random_.Below(p.File1.ListCount()));
-  p.Text1.text = player::StripMp3(p.File1.FileName());
-  p.Label4.caption = p.Text1.text;
+  p.Text1.SetText(player::StripMp3(p.File1.FileName()));
+  p.Label4.SetCaption(p.Text1.Text());
   client_.WaitSeconds(0.7);
   p.PlayMP3(p.File1.FileName());
   client_.WaitSeconds(1.3);
@@ -218,9 +218,9 @@ Flow Playback::TellPosition(const CommandLine&) {
   if (NoSongs(player_, replies_)) return Flow::kEnd;
   FixName();
   const player::Player& p = player_;
-  replies_.Send(
-      aolwin::BaseBody({" pos.:<font color=#98ccff> <u>", p.Text1.text,
-                        "...</u> <font color=#aabbcc>", p.Label2.caption, "/", p.Label3.caption}));
+  replies_.Send(aolwin::BaseBody({" pos.:<font color=#98ccff> <u>", p.Text1.Text(),
+                                  "...</u> <font color=#aabbcc>", p.Label2.Caption(), "/",
+                                  p.Label3.Caption()}));
   return Flow::kGoOn;
 }
 
@@ -228,13 +228,13 @@ Flow Playback::TellCurrent(const CommandLine&) {
   if (NoSongs(player_, replies_)) return Flow::kEnd;
   FixName();
   replies_.Send(
-      aolwin::BaseBody({" mp3:<font color=#98ccff> <u>", player_.Text1.text, "...</u> "}));
+      aolwin::BaseBody({" mp3:<font color=#98ccff> <u>", player_.Text1.Text(), "...</u> "}));
   return Flow::kGoOn;
 }
 
 Flow Playback::TellLength(const CommandLine&) {
   replies_.Send(
-      aolwin::BaseBody({" length of song: <font color=#98ccff>", player_.Label3.caption}));
+      aolwin::BaseBody({" length of song: <font color=#98ccff>", player_.Label3.Caption()}));
   return Flow::kGoOn;
 }
 

@@ -69,7 +69,7 @@ Flow Search::PlayOrSearch(const CommandLine& line) {
   scanners_.Chat3.ScanOff();
   if (NoSongs(p, replies_)) return Flow::kEnd;
   StopPlaying();
-  Label20.caption = std::string(line.arg);
+  Label20.SetCaption(std::string(line.arg));
   if (PlaySongNumber(line.arg)) return Flow::kEnd;
   FindHits(line.arg);
   const int hits = List2.ListCount();
@@ -123,12 +123,12 @@ Flow Search::RandomOrSearch(const CommandLine& line) {
   }
   const std::string hit = List2.List(random_.Below(hits));
   p.List4.SelectName(hit);
-  p.Text1.text = player::StripMp3(hit);
-  p.Label4.caption = p.Text1.text;
-  if (!p.Text1.text.empty()) {
+  p.Text1.SetText(player::StripMp3(hit));
+  p.Label4.SetCaption(p.Text1.Text());
+  if (!p.Text1.Text().empty()) {
     p.OpenEntry(hit);
     replies_.Send(player::SongAnnouncement(
-        {.word = "random", .number = p.List4.ListIndex() + 1, .name = p.Label4.caption}));
+        {.word = "random", .number = p.List4.ListIndex() + 1, .name = p.Label4.Caption()}));
     p.CountPlay();
     List2.Clear();
   }
@@ -160,7 +160,7 @@ Flow Search::CancelPick(const CommandLine&) {
 }
 
 Flow Search::ViewResults(const CommandLine&) {
-  player::PlayListWindow& window = player_.Form3;
+  player::PlayListWindow& window = player_.Form3();
   player_.ShowForm3();
   scanners_.Chat3.ScanOn();
   scanners_.Chat2.ScanOff();
@@ -185,14 +185,14 @@ Flow Search::ScrollResults(const CommandLine&) {
 // now-playing name, and names it with its file name.
 Flow Search::PickViewed(const CommandLine& line) {
   player::Player& p = player_;
-  const int n = SongNumber(line.arg, p.Form3.List2.ListCount());
+  const int n = SongNumber(line.arg, p.Form3().List2.ListCount());
   if (n == 0) return Flow::kGoOn;
-  const std::string file = p.Form3.List2.List(n - 1);
+  const std::string file = p.Form3().List2.List(n - 1);
   p.OpenEntry(file);
   p.List4.SelectName(file);
   replies_.Send(player::SongAnnouncement(
       {.word = "playing", .number = p.List4.ListIndex() + 1, .name = file}));
-  p.Form3.List2.Clear();
+  p.Form3().List2.Clear();
   scanners_.Chat3.ScanOff();
   scanners_.Chat1.ScanOn();
   p.HideForm3();
@@ -201,7 +201,7 @@ Flow Search::PickViewed(const CommandLine& line) {
 
 Flow Search::CancelViewedPick(const CommandLine&) {
   EndPick(scanners_.Chat3);
-  player_.Form3.List2.Clear();
+  player_.Form3().List2.Clear();
   return Flow::kGoOn;
 }
 

@@ -16,7 +16,7 @@ Flow Tags::TellTags(const CommandLine&) {
     replies_.Send(aolwin::BaseBody({" no tags found"}));
     return Flow::kEnd;
   }
-  replies_.Send(aolwin::BaseBody({" song: <font color=#98ccff>", player_.Text1.text}));
+  replies_.Send(aolwin::BaseBody({" song: <font color=#98ccff>", player_.Text1.Text()}));
   client_.WaitSeconds(kTagLinePause_s);
   using Getter = std::string (id3tag::Id3Tags::*)(const std::string&);
   const std::pair<std::string_view, Getter> rows[] = {

@@ -1,18 +1,62 @@
-// The plain controls of the window toolkit: value holders that the forms own under the
-// names the system gives them.
+// The plain controls of the window toolkit: value holders that the forms own under the names
+// the system gives them. Setting a value that differs from the one held tells the form.
 #pragma once
 
 #include <string>
 
+#include "platform/control.h"
+
 namespace jelt::platform {
 
-struct Label {
-  std::string caption;
-  bool enabled = true;
+// A control that shows a caption and can be greyed (a disabled one ignores clicks).
+class CaptionedControl : public Control {
+ public:
+  explicit CaptionedControl(std::string caption = {}) : caption_(std::move(caption)) {}
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(std::string caption) {
+    if (caption == caption_) return;
+    caption_ = std::move(caption);
+    Changed();
+  }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Changed();
+  }
+
+ protected:
+  ~CaptionedControl() = default;
+
+ private:
+  std::string caption_;
+  bool enabled_ = true;
 };
 
-struct TextBox {
-  std::string text;
+class Label final : public CaptionedControl {
+ public:
+  using CaptionedControl::CaptionedControl;
+};
+
+class Button final : public CaptionedControl {
+ public:
+  using CaptionedControl::CaptionedControl;
+};
+
+class TextBox final : public Control {
+ public:
+  explicit TextBox(std::string text = {}) : text_(std::move(text)) {}
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Changed();
+  }
+
+ private:
+  std::string text_;
 };
 
 }  // namespace jelt::platform

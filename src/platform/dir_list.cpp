@@ -9,7 +9,10 @@ DirList::DirList(Files& files) : files_(&files), path_(TidyDirectory(files.Curre
 bool DirList::SetPath(std::string_view path) {
   const std::string wanted = TidyDirectory(path);
   if (wanted.empty() || !files_->IsReadableDirectory(wanted)) return false;
-  path_ = wanted;
+  if (wanted != path_) {
+    path_ = wanted;
+    Changed();
+  }
   return true;
 }
 

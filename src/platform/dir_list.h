@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/control.h"
 #include "platform/files.h"
 
 namespace jelt::platform {
 
-class DirList {
+class DirList final : public Control {
  public:
   // A new list shows the process's current directory. The files must outlive the list.
   explicit DirList(Files& files);

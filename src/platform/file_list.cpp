@@ -10,8 +10,6 @@ namespace jelt::platform {
 
 namespace {
 
-const std::string kNoName;
-
 // "*" and "?" over characters; both sides already lower-cased.
 bool GlobMatch(std::string_view name, std::string_view pattern) {
   std::size_t n = 0;
@@ -89,11 +87,13 @@ bool FileList::SetPath(std::string_view path) {
 }
 
 void FileList::Refresh() {
-  names_.clear();
-  list_index_ = -1;
-  if (path_.empty()) return;
+  ReplaceItems(ListedNames());
+}
+
+std::vector<std::string> FileList::ListedNames() const {
+  if (path_.empty()) return {};
   std::optional<std::vector<std::string>> files = files_->ListFiles(path_);
-  if (!files) return;
+  if (!files) return {};
   const std::string pattern = LowerCase(pattern_);
   struct Entry {
     std::string key;
@@ -115,25 +115,11 @@ void FileList::Refresh() {
     const int by_key = a->key.compare(b->key);
     return by_key != 0 ? by_key < 0 : a->name < b->name;
   });
-  names_.reserve(entries.size());
+  std::vector<std::string> names;
+  names.reserve(entries.size());
   for (Entry* e : order)
-    names_.push_back(std::move(e->name));
-}
-
-const std::string& FileList::List(int index) const {
-  if (index < 0 || index >= ListCount()) return kNoName;
-  return names_[static_cast<std::size_t>(index)];
-}
-
-bool FileList::SetListIndex(int index) {
-  if (index < -1 || index >= ListCount()) return false;
-  list_index_ = index;
-  return true;
-}
-
-bool FileList::SelectName(std::string_view name) {
-  const int index = IndexOfName(names_, name);
-  return index >= 0 && SetListIndex(index);
+    names.push_back(std::move(e->name));
+  return names;
 }
 
 }  // namespace jelt::platform

@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "platform/selectable_list.h"
 
 namespace jelt::platform {
 
-class FileList {
+class FileList final : public SelectableList {
  public:
   // The files must outlive the list.
   FileList(Files& files, std::string pattern) : files_(&files), pattern_(std::move(pattern)) {}
@@ -28,25 +29,18 @@ class FileList {
 
   const std::string& Pattern() const { return pattern_; }
 
-  int ListCount() const { return static_cast<int>(names_.size()); }
-  const std::string& List(int index) const;
-  const std::vector<std::string>& Items() const { return names_; }
-
-  int ListIndex() const { return list_index_; }
-  // As ListBox::SetListIndex: -1 .. count - 1, anything else is refused.
-  bool SetListIndex(int index);
-  bool SelectName(std::string_view name);
   // The selected file's name, or "" with nothing selected.
-  const std::string& FileName() const { return List(list_index_); }
+  const std::string& FileName() const { return List(ListIndex()); }
   // Clears the selection (the toolkit's "file name" set to empty).
-  void ClearFileName() { list_index_ = -1; }
+  void ClearFileName() { SetListIndex(-1); }
 
  private:
+  // The names the directory holds now, in the list's order.
+  std::vector<std::string> ListedNames() const;
+
   Files* files_;
   std::string path_;
   std::string pattern_;
-  std::vector<std::string> names_;
-  int list_index_ = -1;
 };
 
 // Whether a file name matches a file-search pattern ("*", "?", case ignored).

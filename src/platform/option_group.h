@@ -1,13 +1,14 @@
 // A group of option buttons: exactly one is selected.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "platform/control.h"
+
 namespace jelt::platform {
 
-class OptionGroup {
+class OptionGroup final : public Control {
  public:
   OptionGroup(std::vector<std::string> captions, int selected)
       : captions_(std::move(captions)), selected_(selected) {}
@@ -18,15 +19,14 @@ class OptionGroup {
   int Count() const { return static_cast<int>(captions_.size()); }
 
   // Selects an option and unselects the others. Selecting one that is not yet selected,
-  // by a person or by code, raises on_click with its index; selecting the selected one
-  // again changes nothing.
+  // by a person or by code, raises the group's Click with its index; selecting the selected
+  // one again changes nothing.
   void Select(int index) {
     if (index == selected_ || index < 0 || index >= Count()) return;
     selected_ = index;
-    if (on_click) on_click(index);
+    Changed();
+    Raise(Event::kClick, {.index = index});
   }
-
-  std::function<void(int)> on_click;
 
  private:
   std::vector<std::string> captions_;

@@ -31,8 +31,6 @@ class UiHost {
   virtual void KeepOnTop(Form& form) = 0;
   // The form follows the mouse until the button is released.
   virtual void DragForm(Form& form) = 0;
-  // The form's geometry changed (placed by code rather than by a person).
-  virtual void MoveForm(Form& form) = 0;
 
   virtual ScreenSize Screen() = 0;
 };

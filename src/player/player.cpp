@@ -14,12 +14,14 @@ using platform::MediaEngine;
 
 Player::Player(const PlayerContext& context)
     : PlayerState(context.files),
-      Form2(context.files),
       context_(context),
-      Timer1(context.loop, kTimer1Interval_ms, [this] { Timer1_Timer(); }) {
+      Timer1(context.loop, kTimer1Interval_ms, [this] { Timer1_Timer(); }),
+      form3_(context.forms),
+      form2_(context.forms,
+             [&files = context.files] { return std::make_shared<DirectoryChooser>(files); }),
+      form5_(context.forms) {
   context_.engine.on_end_of_stream = [this] { MediaPlayer1_EndOfStream(); };
   context_.engine.on_open_state_change = [this] { MediaPlayer1_OpenStateChange(); };
-  modes.on_click = [this](int mode) { ModeChanged(mode); };
   Timer1.SetEnabled(true);
 }
 
@@ -34,7 +36,7 @@ void Player::OpenEntry(std::string_view file_name) {
 
 void Player::CountPlay() {
   StepPlayedCounter();
-  platform::WriteIniValue(context_.files, "played", "played", Label17.caption, SettingsPath());
+  platform::WriteIniValue(context_.files, "played", "played", Label17.Caption(), SettingsPath());
 }
 
 void Player::PlayMP3(std::string_view file_name) {
@@ -54,14 +56,14 @@ void Player::Play12MP3(std::string_view file_name) {
 void Player::Start(std::string_view file_name, Selects selects, Word word) {
   const std::string name(file_name);
   OpenEntry(name);
-  Text3.text = open_path_;
+  Text3.SetText(open_path_);
   if (selects == Selects::kFileListThenPlayList) File1.SelectName(name);
   if (selects != Selects::kNothing) List4.SelectName(name);
   const std::string display = DisplayName(name);
   StepPlayedCounter();
-  Text1.text = display;
-  Text4.text = display;
-  Label4.caption = Text4.text;
+  Text1.SetText(display);
+  Text4.SetText(display);
+  Label4.SetCaption(Text4.Text());
   if (File1.ListCount() == 0) {
     context_.replies.Send(aolwin::BaseBody({" Please set a directory"}));
     return;
@@ -69,59 +71,59 @@ void Player::Start(std::string_view file_name, Selects selects, Word word) {
   const bool random = word == Word::kRandom;
   context_.replies.Send(SongAnnouncement({.word = random ? "random" : "playing",
                                           .number = List4.ListIndex() + 1,
-                                          .name = Text1.text,
+                                          .name = Text1.Text(),
                                           .before_dots = random ? "" : " "}));
-  platform::WriteIniValue(context_.files, "played", "played", Label17.caption, SettingsPath());
+  platform::WriteIniValue(context_.files, "played", "played", Label17.Caption(), SettingsPath());
 }
 
 void Player::MediaPlayer1_EndOfStream() {
-  Form5.Label5.enabled = true;
+  Form5().Label5.SetEnabled(true);
   const int count = List4.ListCount();
   if (modes.IsSelected(kRandom)) {
     // With an empty play list there is nothing to pick: the player stays stopped.
     if (count == 0) return;
     List4.SetListIndex(context_.random.Below(count));
-    Text1.text = StripMp3(List4.Text());
-    Label4.caption = Text1.text;
-    if (Text1.text.empty()) {
+    Text1.SetText(StripMp3(List4.Text()));
+    Label4.SetCaption(Text1.Text());
+    if (Text1.Text().empty()) {
       context_.ui.MessageBox("No mp3 to play", "Error");
       return;
     }
     OpenEntry(List4.Text());
     context_.replies.Send(SongAnnouncement({.word = "random",
                                             .number = List4.ListIndex() + 1,
-                                            .name = Label4.caption,
+                                            .name = Label4.Caption(),
                                             .before_name = kAccentThenSpace}));
-    Form5.Label5.enabled = false;
+    Form5().Label5.SetEnabled(false);
   } else if (modes.IsSelected(kContinuous)) {
     if (count == 0) return;
     const int next = List4.ListIndex() + 1;
     List4.SetListIndex(next == count ? 0 : next);
-    Text1.text = StripMp3(List4.Text());
-    Label4.caption = Text1.text;
+    Text1.SetText(StripMp3(List4.Text()));
+    Label4.SetCaption(Text1.Text());
     OpenEntry(List4.Text());
     context_.replies.Send(SongAnnouncement({.word = "next",
                                             .number = List4.ListIndex() + 1,
-                                            .name = Label4.caption,
+                                            .name = Label4.Caption(),
                                             .before_name = kAccentThenSpace}));
-    Form5.Label5.enabled = false;
+    Form5().Label5.SetEnabled(false);
   } else {
     context_.engine.Stop();
-    Text1.text.clear();
+    Text1.SetText("");
   }
 }
 
 void Player::MediaPlayer1_OpenStateChange() {
-  Label3.caption = TimeText(context_.engine.Duration());
+  Label3.SetCaption(TimeText(context_.engine.Duration()));
 }
 
 void Player::Timer1_Timer() {
   const double t = context_.engine.CurrentPosition();
   const TimeParts parts = SplitTime(t);
-  Label2.caption = parts.minutes > 0 || parts.seconds > 0 ? TimeText(t) : "00:00";
+  Label2.SetCaption(parts.minutes > 0 || parts.seconds > 0 ? TimeText(t) : "00:00");
 }
 
-void Player::ModeChanged(int mode) {
+void Player::modes_Click(int mode) {
   if (context_.engine.PlayState() == MediaEngine::kPlaying) return;
   if (mode == kContinuous) StartNextForContinuous();
   if (mode == kRandom) StartRandomForRand();
@@ -142,8 +144,8 @@ void Player::StartRandomForRand() {
     NoSongsForMode();
     return;
   }
-  Text1.text = StripMp3(List4.Text());
-  Label4.caption = Text1.text;
+  Text1.SetText(StripMp3(List4.Text()));
+  Label4.SetCaption(Text1.Text());
   PlayMP3(List4.Text());
 }
 
@@ -152,18 +154,6 @@ void Player::NoSongsForMode() {
   context_.ui.MessageBox("set a directory with mp3's in it fool", "jelt mp³·²");
   context_.ui.ShowForm(context_.main_window);
   modes.Select(kNormal);
-}
-
-void Player::ShowForm3() {
-  context_.ui.ShowForm(Form3);
-}
-
-void Player::HideForm3() {
-  context_.ui.HideForm(Form3);
-}
-
-void Player::ShowForm2() {
-  context_.ui.ShowForm(Form2);
 }
 
 }  // namespace jelt::player

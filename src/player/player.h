@@ -9,12 +9,16 @@
 #include "platform/event_loop.h"
 #include "platform/files.h"
 #include "platform/form.h"
+#include "platform/form_holder.h"
+#include "platform/forms.h"
 #include "platform/media_engine.h"
 #include "platform/process.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 #include "platform/ui_host.h"
-#include "player/forms.h"
+#include "player/directory_chooser.h"
+#include "player/mini_controls.h"
+#include "player/play_list_window.h"
 #include "player/player_state.h"
 
 namespace jelt::player {
@@ -29,6 +33,8 @@ struct PlayerContext {
   platform::Process& process;
   platform::Random& random;
   platform::Files& files;
+  // Where the player's windows are loaded and shown.
+  platform::Forms& forms;
 };
 
 class Player : public PlayerState {
@@ -59,29 +65,29 @@ class Player : public PlayerState {
   // Counts a play: the played counter steps and is stored.
   void CountPlay();
 
-  // The media player's events and the elapsed-time timer.
+  // The media player's events, the elapsed-time timer, and a mode option selected, by a
+  // person or by a command.
   void MediaPlayer1_EndOfStream();
   void MediaPlayer1_OpenStateChange();
   void Timer1_Timer();
+  void modes_Click(int mode);
 
   // The reply lines' opening: the accent prefix and the member's decoration.
   aolwin::Replies& Replies() { return context_.replies; }
   std::string SettingsPath() const;
 
-  // The player's windows.
-  PlayListWindow Form3;
-  DirectoryChooser Form2;
-  MiniControls Form5;
-  void ShowForm3();
-  void HideForm3();
-  void ShowForm2();
+  // The player's windows. Referring to one loads it, hidden, when it is not loaded.
+  PlayListWindow& Form3() { return form3_.Load(); }
+  DirectoryChooser& Form2() { return form2_.Load(); }
+  MiniControls& Form5() { return form5_.Load(); }
+  void ShowForm3() { form3_.Show(); }
+  void HideForm3() { form3_.Hide(); }
+  void ShowForm2() { form2_.Show(); }
 
  private:
   enum class Selects { kPlayList, kNothing, kFileListThenPlayList };
   enum class Word { kPlaying, kRandom };
   void Start(std::string_view file_name, Selects selects, Word word);
-  // A mode option was selected, by a person or by a command.
-  void ModeChanged(int mode);
   void StartNextForContinuous();
   void StartRandomForRand();
   // The mode buttons' complaint: the main window steps aside for the box.
@@ -90,6 +96,9 @@ class Player : public PlayerState {
   PlayerContext context_;
   std::string open_path_;
   platform::Timer Timer1;
+  platform::FormHolder<PlayListWindow> form3_;
+  platform::FormHolder<DirectoryChooser> form2_;
+  platform::FormHolder<MiniControls> form5_;
 };
 
 }  // namespace jelt::player

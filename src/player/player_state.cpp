@@ -7,7 +7,7 @@
 namespace jelt::player {
 
 std::string PlayerState::EntryPath(std::string_view file_name) const {
-  return platform::JoinPath(txtdir.text, file_name);
+  return platform::JoinPath(txtdir.Text(), file_name);
 }
 
 void PlayerState::FillPlayList() {
@@ -20,8 +20,8 @@ void PlayerState::FillPlayList() {
 // number was not put there by this program and is left alone.
 void PlayerState::StepPlayedCounter() {
   const std::optional<double> count =
-      Label17.caption.empty() ? std::optional(0.0) : platform::ToDouble(Label17.caption);
-  if (count) Label17.caption = platform::ShortestDecimal(*count + 1);
+      Label17.Caption().empty() ? std::optional(0.0) : platform::ToDouble(Label17.Caption());
+  if (count) Label17.SetCaption(platform::ShortestDecimal(*count + 1));
 }
 
 std::string StripMp3(std::string_view file_name) {

@@ -4,20 +4,12 @@
 
 namespace jelt::ui {
 
-bool DirectoryPanel::Visible() const {
-  app::Program* program = session_.CurrentProgram();
-  return program != nullptr && program->MainWindow().player.Form2.visible;
-}
-
-std::vector<StyledText> DirectoryPanel::Render(int columns, bool focused) const {
-  app::Program* program = session_.CurrentProgram();
-  if (program == nullptr) return {};
-  const player::DirectoryChooser& chooser = program->MainWindow().player.Form2;
-  if (chooser.minimised) return {PanelTitle("directory", "minimised", columns, focused)};
+std::vector<StyledText> DirectoryPanel::RenderWindow(const platform::Form& window, int columns,
+                                                     bool focused) const {
   StyledText path;
   AppendStyled(path, " " + std::string(kOtherMark), kPanelTextStyle);
-  AppendStyled(path, chooser.Dir1.Path(), kPanelValueStyle);
-  return {PanelTitle("directory", "", columns, focused), path};
+  AppendStyled(path, window.Get<platform::DirList>("Dir1").Path(), kPanelValueStyle);
+  return {Title("", columns, focused), path};
 }
 
 }  // namespace jelt::ui

@@ -2,25 +2,22 @@
 // list, the directory that its "ok" would take.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "ui/session.h"
-#include "ui/terminal_panel.h"
+#include "ui/form_panel.h"
 
 namespace jelt::ui {
 
-class DirectoryPanel final : public TerminalPanel {
+class DirectoryPanel final : public FormPanel {
  public:
-  explicit DirectoryPanel(Session& session) : session_(session) {}
+  explicit DirectoryPanel(Session& session) : FormPanel(session, "Form2", "directory") {}
 
   std::string Name() const override { return "dir"; }
-  bool Visible() const override;
-  std::vector<StyledText> Render(int columns, bool focused) const override;
   bool HandleKey(const Key&) override { return false; }
 
  private:
-  Session& session_;
+  std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,
+                                       bool focused) const override;
 };
 
 }  // namespace jelt::ui

@@ -37,9 +37,9 @@ void HeadlessUi::TellShown(const platform::Form& form) {
 }
 
 void HeadlessUi::ShowForm(platform::Form& form) {
-  const bool was_shown = form.visible && !form.minimised;
-  form.visible = true;
-  form.minimised = false;
+  const bool was_shown = form.Visible() && !form.Minimised();
+  form.SetVisible(true);
+  form.SetMinimised(false);
   if (was_shown) return;
   if (loop_ == nullptr) {
     TellShown(form);
@@ -49,14 +49,14 @@ void HeadlessUi::ShowForm(platform::Form& form) {
 }
 
 void HeadlessUi::HideForm(platform::Form& form) {
-  if (!form.visible) return;
-  form.visible = false;
+  if (!form.Visible()) return;
+  form.SetVisible(false);
   Tell(Tag(form) + " hidden");
 }
 
 void HeadlessUi::MinimiseForm(platform::Form& form) {
-  if (form.minimised) return;
-  form.minimised = true;
+  if (form.Minimised()) return;
+  form.SetMinimised(true);
   Tell(Tag(form) + " minimised");
 }
 

@@ -39,9 +39,8 @@ class HeadlessUi final : public platform::UiHost {
   void ShowForm(platform::Form& form) override;
   void HideForm(platform::Form& form) override;
   void MinimiseForm(platform::Form& form) override;
-  void KeepOnTop(platform::Form& form) override { form.topmost = true; }
+  void KeepOnTop(platform::Form& form) override { form.SetTopmost(true); }
   void DragForm(platform::Form&) override {}
-  void MoveForm(platform::Form&) override {}
   platform::ScreenSize Screen() override { return kScreen; }
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/settings.h"
+#include "player/player_state.h"
 #include "ui/display_width.h"
 
 namespace jelt::ui {
@@ -14,12 +15,13 @@ constexpr std::string_view kKeys =
 
 // " mp3: NAME" on the left and "ELAPSED / LENGTH" on the right; a name too long for the
 // line gives way to the times.
-StyledText SongLine(const player::PlayerState& state, int columns) {
-  const std::string times = state.Label2.caption + " / " + state.Label3.caption;
+StyledText SongLine(const platform::Form& window, int columns) {
+  const std::string times = window.Get<platform::Label>("Label2").Caption() + " / " +
+                            window.Get<platform::Label>("Label3").Caption();
   const int room = columns - DisplayWidth(times) - 3;
   StyledText left;
   AppendStyled(left, " mp3: ", kPanelTextStyle);
-  AppendStyled(left, state.Label4.caption, kPanelValueStyle);
+  AppendStyled(left, window.Get<platform::Label>("Label4").Caption(), kPanelValueStyle);
   StyledText line = CutToWidth(left, std::max(room, 0));
   AppendStyled(line, std::string(static_cast<std::size_t>(std::max(room - Width(line), 0)), ' '),
                kPanelTextStyle);
@@ -86,28 +88,19 @@ std::optional<int> MovedSelection(const Key& key, int selected, int count, int p
   return count == 0 ? selected : moved;
 }
 
-app::Form1* PlayerPanel::MainWindow() const {
-  app::Program* program = session_.CurrentProgram();
-  return program != nullptr ? &program->MainWindow() : nullptr;
-}
+PlayerPanel::PlayerPanel(Session& session)
+    : FormPanel(session, "Form1", std::string(app::kProgramTitle)) {}
 
-bool PlayerPanel::Visible() const {
-  const app::Form1* form = MainWindow();
-  return form != nullptr && form->visible;
-}
-
-std::vector<StyledText> PlayerPanel::Render(int columns, bool focused) const {
-  const app::Form1* form = MainWindow();
-  if (form == nullptr) return {};
-  if (form->minimised) return {PanelTitle(app::kProgramTitle, "minimised", columns, focused)};
-  const player::PlayerState& state = form->player;
-  const int count = state.List4.ListCount();
-  list_.Follow(state.List4.ListIndex(), count);
-  std::vector<StyledText> lines{
-      PanelTitle(app::kProgramTitle, list_.Range(count), columns, focused),
-      SongLine(state, columns), ModeLine(state.modes)};
-  for (StyledText& line : list_.Lines(state.List4.Items(), state.List4.ListIndex(), true,
-                                      "no songs: set a directory with dir PATH"))
+std::vector<StyledText> PlayerPanel::RenderWindow(const platform::Form& window, int columns,
+                                                  bool focused) const {
+  const platform::ListBox& list = window.Get<platform::ListBox>("List4");
+  const int count = list.ListCount();
+  list_.Follow(list.ListIndex(), count);
+  std::vector<StyledText> lines{Title(list_.Range(count), columns, focused),
+                                SongLine(window, columns),
+                                ModeLine(window.Get<platform::OptionGroup>("modes"))};
+  for (StyledText& line :
+       list_.Lines(list.Items(), list.ListIndex(), true, "no songs: set a directory with dir PATH"))
     lines.push_back(std::move(line));
   if (focused) lines.push_back(PanelKeys(kKeys));
   return lines;
@@ -116,18 +109,19 @@ std::vector<StyledText> PlayerPanel::Render(int columns, bool focused) const {
 // A mode can start a song or show the mode buttons' box, and a selection raises the list's
 // click, so each runs as a step of the session.
 bool PlayerPanel::HandleKey(const Key& key) {
-  app::Form1* form = MainWindow();
-  if (form == nullptr) return false;
-  player::Player& player = form->player;
+  platform::Form* window = Window();
+  if (window == nullptr) return false;
   if (const std::optional<int> mode = ModeForKey(key)) {
-    session_.Run([&player, mode] { player.modes.Select(*mode); });
+    platform::OptionGroup& modes = window->Get<platform::OptionGroup>("modes");
+    session_.Run([&modes, mode] { modes.Select(*mode); });
     return true;
   }
+  platform::ListBox& list = window->Get<platform::ListBox>("List4");
   const std::optional<int> index =
-      MovedSelection(key, player.List4.ListIndex(), player.List4.ListCount(), kListRows);
+      MovedSelection(key, list.ListIndex(), list.ListCount(), kListRows);
   if (!index) return false;
-  if (*index != player.List4.ListIndex()) {
-    session_.Run([&player, index] { player.List4.SetListIndex(*index); });
+  if (*index != list.ListIndex()) {
+    session_.Run([&list, index] { list.SetListIndex(*index); });
   }
   return true;
 }

@@ -9,30 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "app/form1.h"
-#include "ui/session.h"
-#include "ui/terminal_panel.h"
+#include "ui/form_panel.h"
 #include "ui/terminal_panel_frame.h"
 
 namespace jelt::ui {
 
-class PlayerPanel final : public TerminalPanel {
+class PlayerPanel final : public FormPanel {
  public:
   // How many entries of the play list are in sight at once.
   static constexpr int kListRows = 6;
 
-  explicit PlayerPanel(Session& session) : session_(session) {}
+  explicit PlayerPanel(Session& session);
 
   std::string Name() const override { return "player"; }
-  bool Visible() const override;
-  std::vector<StyledText> Render(int columns, bool focused) const override;
   bool HandleKey(const Key& key) override;
 
  private:
-  // The main window of the copy that runs now; null between copies.
-  app::Form1* MainWindow() const;
+  std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,
+                                       bool focused) const override;
 
-  Session& session_;
   // Where the play list is scrolled to belongs to the panel, not to the program: it
   // follows the selection however the selection moves.
   mutable ListWindow list_{kListRows};

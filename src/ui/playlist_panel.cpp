@@ -8,24 +8,11 @@ constexpr std::string_view kKeys = "↑ ↓ PgUp PgDn Home End: scroll";
 
 }  // namespace
 
-const player::PlayListWindow* PlaylistPanel::Window() const {
-  app::Program* program = session_.CurrentProgram();
-  return program != nullptr ? &program->MainWindow().player.Form3 : nullptr;
-}
-
-bool PlaylistPanel::Visible() const {
-  const player::PlayListWindow* window = Window();
-  return window != nullptr && window->visible;
-}
-
-std::vector<StyledText> PlaylistPanel::Render(int columns, bool focused) const {
-  const player::PlayListWindow* window = Window();
-  if (window == nullptr) return {};
-  if (window->minimised) return {PanelTitle("play list", "minimised", columns, focused)};
-  const platform::ListBox& list = window->List1;
+std::vector<StyledText> PlaylistPanel::RenderWindow(const platform::Form& window, int columns,
+                                                    bool focused) const {
+  const platform::ListBox& list = window.Get<platform::ListBox>("List1");
   list_.Follow(list.ListIndex(), list.ListCount());
-  std::vector<StyledText> lines{
-      PanelTitle("play list", list_.Range(list.ListCount()), columns, focused)};
+  std::vector<StyledText> lines{Title(list_.Range(list.ListCount()), columns, focused)};
   for (StyledText& line : list_.Lines(list.Items(), list.ListIndex(), false, "(empty)"))
     lines.push_back(std::move(line));
   if (focused) lines.push_back(PanelKeys(kKeys));
@@ -34,9 +21,9 @@ std::vector<StyledText> PlaylistPanel::Render(int columns, bool focused) const {
 
 // Scrolling only moves the panel's window onto the list; the program's selection stays.
 bool PlaylistPanel::HandleKey(const Key& key) {
-  const player::PlayListWindow* window = Window();
+  const platform::Form* window = Window();
   if (window == nullptr) return false;
-  const int count = window->List1.ListCount();
+  const int count = window->Get<platform::ListBox>("List1").ListCount();
   switch (key.code) {
     case KeyCode::kUp:
       list_.Scroll(-1, count);

@@ -3,31 +3,26 @@
 // scroll through them.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "player/forms.h"
-#include "ui/session.h"
-#include "ui/terminal_panel.h"
+#include "ui/form_panel.h"
 #include "ui/terminal_panel_frame.h"
 
 namespace jelt::ui {
 
-class PlaylistPanel final : public TerminalPanel {
+class PlaylistPanel final : public FormPanel {
  public:
   static constexpr int kListRows = 8;
 
-  explicit PlaylistPanel(Session& session) : session_(session) {}
+  explicit PlaylistPanel(Session& session) : FormPanel(session, "Form3", "play list") {}
 
   std::string Name() const override { return "playlist"; }
-  bool Visible() const override;
-  std::vector<StyledText> Render(int columns, bool focused) const override;
   bool HandleKey(const Key& key) override;
 
  private:
-  const player::PlayListWindow* Window() const;
+  std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,
+                                       bool focused) const override;
 
-  Session& session_;
   mutable ListWindow list_{kListRows};
 };
 

@@ -45,6 +45,10 @@ void Session::Run(const std::function<void()>& step) {
   }
 }
 
+platform::Form* Session::FindForm(std::string_view name) const {
+  return program_ != nullptr ? program_->Forms().Find(name) : nullptr;
+}
+
 void Session::StartProgram() {
   Run([this] {
     TearDown();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/program.h"
 #include "sim/world.h"
@@ -35,6 +36,8 @@ class Session {
   // The ports of the copies to come.
   app::Ports& Ports() { return ports_; }
   app::Program* CurrentProgram() { return program_.get(); }
+  // The window of that name while the copy that runs has it loaded; null otherwise.
+  platform::Form* FindForm(std::string_view name) const;
 
  private:
   void TearDown();

@@ -9,7 +9,7 @@ namespace jelt::ui {
 
 namespace {
 
-using id3tag::TagEditor;
+using platform::Form;
 
 constexpr std::string_view kTitle = "tag editor";
 constexpr std::string_view kKeys =
@@ -21,92 +21,83 @@ constexpr int kBoxColumnsMost = 32;
 constexpr TextStyle kBoxStyle{Rgb{0x98, 0xcc, 0xff}, false, false, true};
 constexpr TextStyle kButtonStyle{Rgb{0xaa, 0xbb, 0xcc}};
 
-std::array<const platform::Label*, 5> Captions(const TagEditor& editor) {
-  return {&editor.Label1, &editor.Label2, &editor.Label3, &editor.Label4, &editor.Label5};
+// Each row's caption label and text box, top to bottom, then the buttons.
+constexpr std::string_view kCaptions[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
+constexpr std::string_view kBoxes[] = {"Text1", "Text2", "Text3", "Text4", "Text5"};
+constexpr std::string_view kSetTagsButton = "Command1";
+constexpr std::string_view kCancelButton = "Command2";
+
+const std::string& CaptionOf(const Form& editor, int row) {
+  return editor.Get<platform::Label>(kCaptions[row]).Caption();
 }
-std::array<const platform::TextBox*, 5> Boxes(const TagEditor& editor) {
-  return {&editor.Text1, &editor.Text2, &editor.Text3, &editor.Text4, &editor.Text5};
-}
-std::array<platform::TextBox*, 5> Boxes(TagEditor& editor) {
-  return {&editor.Text1, &editor.Text2, &editor.Text3, &editor.Text4, &editor.Text5};
+const platform::TextBox& BoxOf(const Form& editor, int row) {
+  return editor.Get<platform::TextBox>(kBoxes[row]);
 }
 
-int CaptionColumns(const TagEditor& editor) {
+int CaptionColumns(const Form& editor) {
   std::vector<std::string> captions;
-  for (const platform::Label* caption : Captions(editor))
-    captions.push_back(caption->caption);
+  for (int row = 0; row < std::ssize(kCaptions); ++row)
+    captions.push_back(CaptionOf(editor, row));
   return WidestOf(captions) + 1;
 }
 
-int BoxColumn(const TagEditor& editor) {
+int BoxColumn(const Form& editor) {
   return kMarginColumns + CaptionColumns(editor);
 }
 
-int BoxColumns(const TagEditor& editor, int columns) {
+int BoxColumns(const Form& editor, int columns) {
   return std::clamp(columns - BoxColumn(editor) - 1, 1, kBoxColumnsMost);
 }
 
-std::string ButtonText(const platform::Label& button) {
-  return "[ " + button.caption + " ]";
+std::string ButtonText(const Form& editor, std::string_view button) {
+  return "[ " + editor.Get<platform::Button>(button).Caption() + " ]";
 }
 
 // The column of a button's first letter.
-int ButtonColumn(const TagEditor& editor, bool cancel) {
+int ButtonColumn(const Form& editor, bool cancel) {
   const int set_tags = kMarginColumns + 2;
-  return cancel ? set_tags + DisplayWidth(ButtonText(editor.Command1)) + 2 : set_tags;
+  return cancel ? set_tags + DisplayWidth(ButtonText(editor, kSetTagsButton)) + 2 : set_tags;
 }
 
 }  // namespace
 
-TagEditor* TagEditorPanel::Editor() const {
-  app::Program* program = session_.CurrentProgram();
-  return program != nullptr ? program->MainWindow().tag_windows.Form10() : nullptr;
-}
-
-bool TagEditorPanel::Visible() const {
-  const TagEditor* editor = Editor();
-  return editor != nullptr && editor->visible;
-}
+TagEditorPanel::TagEditorPanel(Session& session)
+    : FormPanel(session, "Form10", std::string(kTitle)) {}
 
 LineEditor TagEditorPanel::Shown(const platform::TextBox& box, int stop) const {
-  if (line_stop_ == stop && line_.Text() == ShownText(box.text)) return line_;
+  if (line_stop_ == stop && line_.Text() == ShownText(box.Text())) return line_;
   LineEditor shown;
-  shown.SetText(ShownText(box.text));
+  shown.SetText(ShownText(box.Text()));
   return shown;
 }
 
-std::vector<StyledText> TagEditorPanel::Render(int columns, bool focused) const {
-  const TagEditor* editor = Editor();
-  if (editor == nullptr) return {};
-  if (editor->minimised) return {PanelTitle(kTitle, "minimised", columns, focused)};
-  const int caption_columns = CaptionColumns(*editor);
-  const int box_columns = BoxColumns(*editor, columns);
-  const auto captions = Captions(*editor);
-  const auto boxes = Boxes(*editor);
+std::vector<StyledText> TagEditorPanel::RenderWindow(const Form& editor, int columns,
+                                                     bool focused) const {
+  const int caption_columns = CaptionColumns(editor);
+  const int box_columns = BoxColumns(editor, columns);
   // The window's caption names the song it writes into; the rule keeps a column at least.
   const int note_columns = std::max(columns - DisplayWidth(kTitle) - 7, 0);
-  const std::string note = CutToColumns(ShownText(editor->caption), note_columns);
-  std::vector<StyledText> lines{PanelTitle(kTitle, note, columns, focused)};
+  const std::string note = CutToColumns(ShownText(editor.Caption()), note_columns);
+  std::vector<StyledText> lines{Title(note, columns, focused)};
   for (int row = 0; row < kBoxCount; ++row) {
     const bool chosen = focused && stop_ == row;
-    const platform::TextBox& box = *boxes[static_cast<std::size_t>(row)];
+    const platform::TextBox& box = BoxOf(editor, row);
     const std::string text = chosen ? Shown(box, row).Visible(box_columns).text
-                                    : CutToColumns(ShownText(box.text), box_columns);
+                                    : CutToColumns(ShownText(box.Text()), box_columns);
     StyledText line;
     AppendStyled(line, " ", kPanelTextStyle);
     AppendStyled(line, chosen ? kChosenMark : kOtherMark, kPanelValueStyle);
-    AppendStyled(line,
-                 PadToWidth(captions[static_cast<std::size_t>(row)]->caption, caption_columns),
+    AppendStyled(line, PadToWidth(CaptionOf(editor, row), caption_columns),
                  chosen ? kPanelChosenStyle : kPanelTextStyle);
     AppendStyled(line, PadToWidth(text, box_columns), kBoxStyle);
     lines.push_back(std::move(line));
   }
   StyledText buttons;
   AppendStyled(buttons, " " + std::string(kOtherMark), kPanelTextStyle);
-  AppendStyled(buttons, ButtonText(editor->Command1),
+  AppendStyled(buttons, ButtonText(editor, kSetTagsButton),
                focused && stop_ == kSetTags ? kPanelChosenStyle : kButtonStyle);
   AppendStyled(buttons, "  ", kPanelTextStyle);
-  AppendStyled(buttons, ButtonText(editor->Command2),
+  AppendStyled(buttons, ButtonText(editor, kCancelButton),
                focused && stop_ == kCancel ? kPanelChosenStyle : kButtonStyle);
   lines.push_back(std::move(buttons));
   if (focused) lines.push_back(PanelKeys(kKeys));
@@ -114,19 +105,19 @@ std::vector<StyledText> TagEditorPanel::Render(int columns, bool focused) const 
 }
 
 std::optional<PanelPlace> TagEditorPanel::Cursor(int columns) const {
-  const TagEditor* editor = Editor();
-  if (editor == nullptr || editor->minimised) return std::nullopt;
+  const Form* editor = Window();
+  if (editor == nullptr || editor->Minimised()) return std::nullopt;
   if (stop_ >= kBoxCount) {
     return PanelPlace{1 + kBoxCount, ButtonColumn(*editor, stop_ == kCancel)};
   }
-  const platform::TextBox& box = *Boxes(*editor)[static_cast<std::size_t>(stop_)];
+  const platform::TextBox& box = BoxOf(*editor, stop_);
   const int column = Shown(box, stop_).Visible(BoxColumns(*editor, columns)).cursor_column;
   return PanelPlace{1 + stop_, BoxColumn(*editor) + column};
 }
 
 bool TagEditorPanel::HandleKey(const Key& key) {
-  TagEditor* editor = Editor();
-  if (editor == nullptr || editor->minimised) return false;
+  Form* editor = Window();
+  if (editor == nullptr || editor->Minimised()) return false;
   // Keys that come while a button's work goes on are not for this window any more.
   if (pressing_) return true;
   switch (key.code) {
@@ -141,9 +132,9 @@ bool TagEditorPanel::HandleKey(const Key& key) {
       return true;
     case KeyCode::kEnter:
       if (stop_ == kSetTags) {
-        Press(&TagEditor::Command1_Click);
+        Press(kSetTagsButton);
       } else if (stop_ == kCancel) {
-        Press(&TagEditor::Command2_Click);
+        Press(kCancelButton);
       } else {
         ++stop_;
       }
@@ -152,7 +143,7 @@ bool TagEditorPanel::HandleKey(const Key& key) {
       break;
   }
   if (stop_ < kBoxCount) {
-    HandleBoxKey(*Boxes(*editor)[static_cast<std::size_t>(stop_)], key);
+    HandleBoxKey(editor->Get<platform::TextBox>(kBoxes[stop_]), key);
   } else if (key.code == KeyCode::kLeft || key.code == KeyCode::kRight) {
     stop_ = key.code == KeyCode::kLeft ? kSetTags : kCancel;
   }
@@ -163,14 +154,14 @@ bool TagEditorPanel::HandleKey(const Key& key) {
 // A box that the program changed meanwhile is taken up again as it now reads, and as a
 // window's box would, it loses what follows a zero byte once it is edited.
 void TagEditorPanel::HandleBoxKey(platform::TextBox& box, const Key& key) {
-  if (line_stop_ != stop_ || line_.Text() != ShownText(box.text)) {
-    line_.SetText(ShownText(box.text));
+  if (line_stop_ != stop_ || line_.Text() != ShownText(box.Text())) {
+    line_.SetText(ShownText(box.Text()));
     line_stop_ = stop_;
   }
-  if (line_.Apply(key).outcome == LineEditor::Outcome::kEditing) box.text = line_.Text();
+  if (line_.Apply(key).outcome == LineEditor::Outcome::kEditing) box.SetText(line_.Text());
 }
 
-void TagEditorPanel::Press(void (TagEditor::*click)()) {
+void TagEditorPanel::Press(std::string_view button) {
   // However the button's work ends (the window unloads, or the program ends inside it),
   // the next window starts on its first box.
   struct Done {
@@ -182,8 +173,8 @@ void TagEditorPanel::Press(void (TagEditor::*click)()) {
     }
   } done{*this};
   pressing_ = true;
-  session_.Run([this, click] {
-    if (TagEditor* editor = Editor()) (editor->*click)();
+  session_.Run([this, button] {
+    if (Form* editor = Window()) editor->Fire(button, platform::Event::kClick);
   });
 }
 

@@ -5,25 +5,21 @@
 // prompt's line editing; Enter goes on to the next box, or presses the focused button.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "id3tag/tag_windows.h"
+#include "ui/form_panel.h"
 #include "ui/line_editor.h"
-#include "ui/session.h"
-#include "ui/terminal_panel.h"
 
 namespace jelt::ui {
 
-class TagEditorPanel final : public TerminalPanel {
+class TagEditorPanel final : public FormPanel {
  public:
-  explicit TagEditorPanel(Session& session) : session_(session) {}
+  explicit TagEditorPanel(Session& session);
 
   std::string Name() const override { return "edittags"; }
-  bool Visible() const override;
-  std::vector<StyledText> Render(int columns, bool focused) const override;
   std::optional<PanelPlace> Cursor(int columns) const override;
   bool HandleKey(const Key& key) override;
 
@@ -34,15 +30,15 @@ class TagEditorPanel final : public TerminalPanel {
   static constexpr int kCancel = 6;
   static constexpr int kStopCount = 7;
 
-  // The program loads and unloads the window, so it is looked up every time.
-  id3tag::TagEditor* Editor() const;
+  std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,
+                                       bool focused) const override;
   void HandleBoxKey(platform::TextBox& box, const Key& key);
-  void Press(void (id3tag::TagEditor::*click)());
+  // Clicks one of the window's buttons.
+  void Press(std::string_view button);
   // The box's text as it is being edited: the panel's line editor while that holds the
   // box's text, or else the text as the program left it, with the cursor at its end.
   LineEditor Shown(const platform::TextBox& box, int stop) const;
 
-  Session& session_;
   int stop_ = 0;
   LineEditor line_;
   // The box that line_ was filled from; -1 for none.

@@ -1,40 +1,37 @@
 #include "ui/tag_viewer_panel.h"
 
+#include <string_view>
 #include <utility>
 
 #include "ui/terminal_panel_frame.h"
 
 namespace jelt::ui {
 
-id3tag::TagViewer* TagViewerPanel::Viewer() const {
-  app::Program* program = session_.CurrentProgram();
-  return program != nullptr ? program->MainWindow().tag_windows.Form9() : nullptr;
-}
+namespace {
 
-bool TagViewerPanel::Visible() const {
-  const id3tag::TagViewer* viewer = Viewer();
-  return viewer != nullptr && viewer->visible;
-}
+// Each row's caption label and value label, top to bottom.
+constexpr std::pair<std::string_view, std::string_view> kRows[] = {
+    {"Label1", "Label7"},  {"Label2", "Label8"},  {"Label6", "Label9"},
+    {"Label5", "Label10"}, {"Label4", "Label11"}, {"Label3", "Label12"},
+};
 
-std::vector<StyledText> TagViewerPanel::Render(int columns, bool focused) const {
-  const id3tag::TagViewer* viewer = Viewer();
-  if (viewer == nullptr) return {};
-  if (viewer->minimised) return {PanelTitle("tag viewer", "minimised", columns, focused)};
-  const std::pair<const platform::Label&, const platform::Label&> rows[] = {
-      {viewer->Label1, viewer->Label7},  {viewer->Label2, viewer->Label8},
-      {viewer->Label6, viewer->Label9},  {viewer->Label5, viewer->Label10},
-      {viewer->Label4, viewer->Label11}, {viewer->Label3, viewer->Label12},
+}  // namespace
+
+std::vector<StyledText> TagViewerPanel::RenderWindow(const platform::Form& window, int columns,
+                                                     bool focused) const {
+  const auto caption = [&window](std::string_view label) -> const std::string& {
+    return window.Get<platform::Label>(label).Caption();
   };
   std::vector<std::string> captions;
-  for (const auto& [caption, value] : rows)
-    captions.push_back(caption.caption);
+  for (const auto& [caption_label, value_label] : kRows)
+    captions.push_back(caption(caption_label));
   const int width = WidestOf(captions) + 1;
-  std::vector<StyledText> lines{PanelTitle("tag viewer", "", columns, focused)};
-  for (const auto& [caption, value] : rows) {
+  std::vector<StyledText> lines{Title("", columns, focused)};
+  for (const auto& [caption_label, value_label] : kRows) {
     StyledText line;
-    AppendStyled(line, " " + std::string(kOtherMark) + PadToWidth(caption.caption, width),
+    AppendStyled(line, " " + std::string(kOtherMark) + PadToWidth(caption(caption_label), width),
                  kPanelTextStyle);
-    AppendStyled(line, ShownText(value.caption), kPanelValueStyle);
+    AppendStyled(line, ShownText(caption(value_label)), kPanelValueStyle);
     lines.push_back(std::move(line));
   }
   return lines;

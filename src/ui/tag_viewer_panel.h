@@ -2,29 +2,22 @@
 // caption with the value the window read when it loaded.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "id3tag/tag_windows.h"
-#include "ui/session.h"
-#include "ui/terminal_panel.h"
+#include "ui/form_panel.h"
 
 namespace jelt::ui {
 
-class TagViewerPanel final : public TerminalPanel {
+class TagViewerPanel final : public FormPanel {
  public:
-  explicit TagViewerPanel(Session& session) : session_(session) {}
+  explicit TagViewerPanel(Session& session) : FormPanel(session, "Form9", "tag viewer") {}
 
   std::string Name() const override { return "tags"; }
-  bool Visible() const override;
-  std::vector<StyledText> Render(int columns, bool focused) const override;
   bool HandleKey(const Key&) override { return false; }
 
  private:
-  // The program loads and unloads the window, so it is looked up every time.
-  id3tag::TagViewer* Viewer() const;
-
-  Session& session_;
+  std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,
+                                       bool focused) const override;
 };
 
 }  // namespace jelt::ui

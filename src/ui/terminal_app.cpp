@@ -57,7 +57,6 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
       directory_panel_(session_),
       tag_viewer_panel_(session_),
       tag_editor_panel_(session_),
-      refresher_(view_, world.loop),
       session_(world, app::Ports{.windows = world.desktop,
                                  .loop = world.loop,
                                  .clock = world.clock,
@@ -75,7 +74,6 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
 
 TerminalApp::~TerminalApp() {
   input_.reset();
-  ui_.on_forms_changed = nullptr;
   world_.client.on_transcript_line = nullptr;
   world_.client.on_message_box = nullptr;
   screen_.Close();
@@ -94,7 +92,6 @@ void TerminalApp::Wire() {
        std::initializer_list<TerminalPanel*>{&player_panel_, &playlist_panel_, &directory_panel_,
                                              &tag_viewer_panel_, &tag_editor_panel_})
     view_.AddPanel(*panel);
-  ui_.on_forms_changed = [this] { refresher_.Wake(); };
 }
 
 void TerminalApp::StartInput() {
@@ -194,7 +191,9 @@ void TerminalApp::OnSignals(const std::vector<int>& signals) {
   }
 }
 
+// The ended copy's windows went with it.
 void TerminalApp::OnSessionEvent(const std::string& event) {
+  view_.RefreshPanels();
   if (event == "[restart]") {
     ++copies_;
     ShowNotices("The program starts a new copy of itself.");

@@ -27,7 +27,6 @@
 #include "ui/tag_viewer_panel.h"
 #include "ui/terminal_input.h"
 #include "ui/terminal_mode.h"
-#include "ui/terminal_panel_refresher.h"
 #include "ui/terminal_screen.h"
 #include "ui/terminal_signals.h"
 #include "ui/terminal_ui.h"
@@ -93,7 +92,6 @@ class TerminalApp {
   DirectoryPanel directory_panel_;
   TagViewerPanel tag_viewer_panel_;
   TagEditorPanel tag_editor_panel_;
-  PanelRefresher refresher_;
   Session session_;
   int copies_ = 0;
   // Last, so that it stops first: its thread posts to the loop on this object's behalf.

@@ -4,24 +4,35 @@ namespace jelt::ui {
 
 namespace {
 
-// Takes the box off the screen however its wait ends: answered, or unwound because the
-// program ended or the person left in the middle of it.
-class OpenBoxGuard {
+// Takes a box off the screen however its wait ends: answered, or unwound because
+// the program ended or the person left in the middle of it.
+template <typename Modal>
+class OpenGuard {
  public:
-  OpenBoxGuard(TerminalView& view, ModalBox& box) : view_(view), box_(box) { view_.OpenBox(box_); }
-  OpenBoxGuard(const OpenBoxGuard&) = delete;
-  OpenBoxGuard& operator=(const OpenBoxGuard&) = delete;
-  ~OpenBoxGuard() { view_.CloseBox(box_); }
+  using Step = void (TerminalView::*)(Modal&);
+
+  OpenGuard(TerminalView& view, Modal& modal, Step open, Step close)
+      : view_(view), modal_(modal), close_(close) {
+    (view_.*open)(modal_);
+  }
+  OpenGuard(const OpenGuard&) = delete;
+  OpenGuard& operator=(const OpenGuard&) = delete;
+  ~OpenGuard() { (view_.*close_)(modal_); }
 
  private:
   TerminalView& view_;
-  ModalBox& box_;
+  Modal& modal_;
+  Step close_;
 };
 
 }  // namespace
 
+TerminalUi::~TerminalUi() {
+  if (redraw_ != 0) loop_.Cancel(redraw_);
+}
+
 void TerminalUi::RunBox(ModalBox& box) {
-  const OpenBoxGuard guard(view_, box);
+  const OpenGuard guard(view_, box, &TerminalView::OpenBox, &TerminalView::CloseBox);
   loop_.Run([&box] { return box.answered; });
 }
 
@@ -40,34 +51,18 @@ std::string TerminalUi::InputBox(std::string_view prompt, std::string_view title
   return box.answer.value_or("");
 }
 
-void TerminalUi::FormsChanged() {
-  view_.RefreshPanels();
-  if (on_forms_changed) on_forms_changed();
-}
-
 void TerminalUi::ShowForm(platform::Form& form) {
-  form.visible = true;
-  form.minimised = false;
-  FormsChanged();
+  form.SetObserver(this);
+  form.SetVisible(true);
+  form.SetMinimised(false);
 }
 
-void TerminalUi::HideForm(platform::Form& form) {
-  form.visible = false;
-  FormsChanged();
-}
-
-void TerminalUi::MinimiseForm(platform::Form& form) {
-  form.minimised = true;
-  FormsChanged();
-}
-
-void TerminalUi::KeepOnTop(platform::Form& form) {
-  form.topmost = true;
-  FormsChanged();
-}
-
-void TerminalUi::MoveForm(platform::Form&) {
-  FormsChanged();
+void TerminalUi::FormChanged(const platform::Form&) {
+  if (redraw_ != 0) return;
+  redraw_ = loop_.ScheduleWorld(loop_.Now(), [this] {
+    redraw_ = 0;
+    view_.RefreshPanels();
+  });
 }
 
 }  // namespace jelt::ui

@@ -198,11 +198,6 @@ void TerminalView::FocusPanelAt(std::size_t index) {
   DrawBottom();
 }
 
-bool TerminalView::AnyPanelVisible() const {
-  return std::any_of(panels_.begin(), panels_.end(),
-                     [](const TerminalPanel* panel) { return panel->Visible(); });
-}
-
 std::vector<std::string> TerminalView::PanelNames() const {
   std::vector<std::string> names;
   for (const TerminalPanel* panel : panels_)

@@ -54,7 +54,6 @@ class TerminalView {
   void RefreshPanels();
   // Gives the focus to the visible panel of that name; false when there is none.
   bool FocusPanel(std::string_view name);
-  bool AnyPanelVisible() const;
   // The panels' names in the order they were added, the n-th taking the focus with F(n+1).
   std::vector<std::string> PanelNames() const;
 

@@ -121,11 +121,10 @@ TEST(WipeFileTest, OverwritesNothingThatWouldOutliveTheDeletion) {
 TEST(WindowUtilsTest, CentreFormPlacesTheMiddleAboveTheCentre) {
   ui::HeadlessUi ui;
   platform::Form form("Form1");
-  form.width = 3435;
-  form.height = 1843;
+  form.Resize(3435, 1843);
   CentreForm(ui, form);
-  EXPECT_EQ(form.left, 15360 / 2 - 3435 / 2);
-  EXPECT_EQ(form.top, static_cast<int>(11520 * 0.85 / 2 - 1843 / 2.0));
+  EXPECT_EQ(form.Left(), 15360 / 2 - 3435 / 2);
+  EXPECT_EQ(form.Top(), static_cast<int>(11520 * 0.85 / 2 - 1843 / 2.0));
 }
 
 TEST(WindowUtilsTest, RandomNumberRunsFromOneToN) {

@@ -51,9 +51,9 @@ TEST(StartupTest, StoredSettingsComeBack) {
   platform::WriteIniValue(disk, "Dir", "Dir1", program.Home() + "/nowhere", program.SettingsPath());
   program.Start();
   program.Wait(1);
-  EXPECT_EQ(program.Form1().Label24.caption, "<b>*</b>");
-  EXPECT_EQ(program.Form1().player.Label17.caption, "41");
-  EXPECT_EQ(program.Form1().player.txtdir.text, program.Home() + "/nowhere");
+  EXPECT_EQ(program.Form1().Label24.Caption(), "<b>*</b>");
+  EXPECT_EQ(program.Form1().player.Label17.Caption(), "41");
+  EXPECT_EQ(program.Form1().player.txtdir.Text(), program.Home() + "/nowhere");
   EXPECT_EQ(program.Form1().player.File1.ListCount(), 0);
   EXPECT_TRUE(program.Form1().interpreter.Chat1.Scanning());
   EXPECT_FALSE(program.Form1().interpreter.Chat2.Scanning());

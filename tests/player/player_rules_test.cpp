@@ -55,9 +55,9 @@ TEST(PlayerRulesTest, ThePlayedCounterStepsANumberOrNothing) {
   posix::PosixFiles disk;
   for (const auto& c : cases) {
     PlayerState state(disk);
-    state.Label17.caption = c.before;
+    state.Label17.SetCaption(c.before);
     state.StepPlayedCounter();
-    EXPECT_EQ(state.Label17.caption, c.after) << c.before;
+    EXPECT_EQ(state.Label17.Caption(), c.after) << c.before;
   }
 }
 
@@ -68,7 +68,7 @@ TEST(PlayerRulesTest, ThePlayListIsACopyOfTheFileList) {
   posix::PosixFiles disk;
   PlayerState state(disk);
   state.File1.SetPath(dir.Path().string());
-  state.txtdir.text = dir.Path().string();
+  state.txtdir.SetText(dir.Path().string());
   state.List4.AddItem("stale");
   state.FillPlayList();
   EXPECT_EQ(state.List4.Items(), (std::vector<std::string>{"a.mp3", "B_c.MP3", "d.mp3.txt"}));

@@ -31,8 +31,8 @@ TEST_F(PlayerPanelTest, ShowsTheSongItsTimesTheModeAndThePlayList) {
   EXPECT_THAT(lines[0], StartsWith("─ jelt mp³·² ───"));
   EXPECT_THAT(lines[1], StartsWith(" mp3: B Song "));
   // Half-way through the wait the elapsed time shows; the length is the file's.
-  EXPECT_NE(Form1().player.Label2.caption, "00:00");
-  EXPECT_THAT(lines[1], testing::EndsWith("  " + Form1().player.Label2.caption + " / 00:03"));
+  EXPECT_NE(Form1().player.Label2.Caption(), "00:00");
+  EXPECT_THAT(lines[1], testing::EndsWith("  " + Form1().player.Label2.Caption() + " / 00:03"));
   EXPECT_EQ(lines[2], " mode:  (•) Normal  ( ) Cont.  ( ) Rand");
   EXPECT_THAT(std::vector(lines.begin() + 3, lines.end()),
               ElementsAre("   1  A_Song.mp3", " ▶ 2  B_Song.mp3", "   3  C_Song.mp3"));
@@ -144,7 +144,7 @@ TEST_F(WindowPanelsTest, ThePlayListWindowAndTheDirectoryChooserShowWhileShown) 
   // Scrolling moves the panel's window, not the program's selection.
   Type(playlist, "\x1b[6~");  // Page Down
   EXPECT_EQ(Plain(playlist.Render(kColumns, false))[1], "   Song_03.mp3");
-  EXPECT_EQ(Form1().player.Form3.List1.ListIndex(), -1);
+  EXPECT_EQ(Form1().player.Form3().List1.ListIndex(), -1);
   Say("hidemp3s");
   EXPECT_FALSE(playlist.Visible());
 

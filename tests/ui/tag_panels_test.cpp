@@ -69,7 +69,7 @@ TEST_F(TagPanelsTest, ZeroPaddedFieldsShowUpToTheirFirstZeroByte) {
   EXPECT_EQ(Plain(viewer.Render(kColumns, false))[2], "   artist:  Nul");
   EXPECT_EQ(Plain(editor.Render(kColumns, false))[3], "   title:   Zed");
   Type(editor, "!");
-  EXPECT_EQ(Form1().tag_windows.Form10()->Text1.text, "Nul!");
+  EXPECT_EQ(Form1().tag_windows.Form10()->Text1.Text(), "Nul!");
   EXPECT_EQ(editor.Cursor(kColumns), (PanelPlace{1, 16}));
 }
 
@@ -97,11 +97,11 @@ TEST_F(TagPanelsTest, WhatIsTypedGoesIntoTheFocusedBoxAndSetTagsWritesIt) {
   program_.TakeOutput();
   // Down to the year, clear it with Ctrl-U and type a new one.
   Type(panel, std::string(kDown) + std::string(kDown) + std::string(kDown) + "\x15" + "2024");
-  EXPECT_EQ(Form1().tag_windows.Form10()->Text4.text, "2024");
+  EXPECT_EQ(Form1().tag_windows.Form10()->Text4.Text(), "2024");
   // A box the program fills meanwhile is edited as it now reads.
-  Form1().tag_windows.Form10()->Text2.text = "Hits";
+  Form1().tag_windows.Form10()->Text2.SetText("Hits");
   Type(panel, std::string(kUp) + std::string(kUp) + "\x7f" + "z");
-  EXPECT_EQ(Form1().tag_windows.Form10()->Text2.text, "Hitz");
+  EXPECT_EQ(Form1().tag_windows.Form10()->Text2.Text(), "Hitz");
   // Enter goes from box to box and then presses "Set Tags".
   Type(panel, "\r\r\r\r\r");
   EXPECT_THAT(TagOnDisk(), ElementsAre("Ann", "Hitz", "Tune", "2024", ""));
@@ -114,7 +114,7 @@ TEST_F(TagPanelsTest, CancelUnloadsTheEditorWithoutWriting) {
   TagEditorPanel panel(program_.Session());
   Say("etags");
   Type(panel, "xyz" + std::string(kUp) + "\t\t\t\t\t\t");
-  EXPECT_EQ(Form1().tag_windows.Form10()->Text1.text, "Annxyz");
+  EXPECT_EQ(Form1().tag_windows.Form10()->Text1.Text(), "Annxyz");
   Type(panel, "\r");
   EXPECT_EQ(Form1().tag_windows.Form10(), nullptr);
   EXPECT_THAT(TagOnDisk(), ElementsAre("Ann", "", "Tune", "1999", ""));

@@ -2,11 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
+#include <utility>
 
 #include "platform/process.h"
 #include "sim/virtual_clock.h"
-#include "ui/terminal_panel_refresher.h"
 
 namespace jelt::ui {
 namespace {
@@ -90,15 +91,15 @@ TEST_F(TerminalUiTest, ABoxUnwoundByTheProgramsEndIsTakenAway) {
 TEST_F(TerminalUiTest, FormsKeepTheirFlags) {
   platform::Form form("Form3");
   ui_.ShowForm(form);
-  EXPECT_TRUE(form.visible);
+  EXPECT_TRUE(form.Visible());
   ui_.MinimiseForm(form);
-  EXPECT_TRUE(form.minimised);
+  EXPECT_TRUE(form.Minimised());
   ui_.ShowForm(form);
-  EXPECT_FALSE(form.minimised);
+  EXPECT_FALSE(form.Minimised());
   ui_.KeepOnTop(form);
-  EXPECT_TRUE(form.topmost);
+  EXPECT_TRUE(form.Topmost());
   ui_.HideForm(form);
-  EXPECT_FALSE(form.visible);
+  EXPECT_FALSE(form.Visible());
 }
 
 // A panel with a box being filled in on its second line, shown while `shown` holds.
@@ -136,24 +137,64 @@ TEST_F(TerminalUiTest, TheCursorStandsInAFocusedPanelsBoxAndComesBackWithEscape)
   EXPECT_EQ(CursorAfter(written_).first, 24);
 }
 
-TEST_F(TerminalUiTest, PanelsAreLookedAtAFewTimesASecondOnlyWhileOneIsShown) {
-  BoxPanel panel;
+// A window with one label, and a panel that shows the label while the window is shown. The
+// panel can set the label as it draws, as a handler that runs inside the drawing would.
+class CaptionForm final : public platform::Form {
+ public:
+  CaptionForm() : Form("Form3") { ListControls({{"Label1", &Label1}}); }
+  platform::Label Label1;
+};
+
+class CaptionPanel final : public TerminalPanel {
+ public:
+  explicit CaptionPanel(CaptionForm& form) : form_(form) {}
+  std::string Name() const override { return "caption"; }
+  bool Visible() const override { return form_.Visible(); }
+  std::vector<StyledText> Render(int, bool) const override {
+    ++renders;
+    deepest = std::max(deepest, ++depth_);
+    std::vector<StyledText> lines{{{"caption: " + form_.Label1.Caption(), {}}}};
+    if (!set_while_drawn.empty()) form_.Label1.SetCaption(std::exchange(set_while_drawn, ""));
+    --depth_;
+    return lines;
+  }
+  bool HandleKey(const Key&) override { return false; }
+
+  mutable std::string set_while_drawn;
+  mutable int renders = 0;
+  mutable int deepest = 0;
+
+ private:
+  CaptionForm& form_;
+  mutable int depth_ = 0;
+};
+
+TEST_F(TerminalUiTest, APanelIsDrawnAnewOnceAfterItsWindowChangesAndNeverInsideADrawing) {
+  CaptionForm form;
+  CaptionPanel panel(form);
   view_.AddPanel(panel);
-  PanelRefresher refresher(view_, loop_);
-  refresher.Wake();
-  int before = panel.renders;
-  loop_.WaitUntil(1.1);
-  EXPECT_EQ(panel.renders - before, 4);
-  // With no panel shown nothing is left to wake the loop.
-  panel.shown = false;
-  loop_.WaitUntil(2);
+  ui_.ShowForm(form);
+  loop_.WaitUntil(1);
+  // Changes inside a handler are drawn once, after it.
+  const int before = panel.renders;
+  AtTime(2, [&] {
+    form.Label1.SetCaption("one");
+    form.Label1.SetCaption("two");
+    EXPECT_EQ(panel.renders, before);
+  });
+  loop_.WaitUntil(3);
+  EXPECT_EQ(panel.renders, before + 1);
+  EXPECT_NE(written_.find("caption: two"), std::string::npos);
+  // Setting what is there already changes nothing, and an idle view leaves nothing queued.
+  form.Label1.SetCaption("two");
   EXPECT_EQ(loop_.PendingCount(), 0u);
-  // A panel that comes up wakes it again.
-  panel.shown = true;
-  refresher.Wake();
-  before = panel.renders;
-  loop_.WaitUntil(3.1);
-  EXPECT_EQ(panel.renders - before, 4);
+  // A value set while the panel is drawn is drawn at the next pass.
+  panel.set_while_drawn = "three";
+  AtTime(4, [&] { form.Label1.SetCaption("four"); });
+  loop_.WaitUntil(5);
+  EXPECT_EQ(panel.deepest, 1);
+  EXPECT_NE(written_.find("caption: three"), std::string::npos);
+  EXPECT_EQ(loop_.PendingCount(), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+#include "ui/form_panel.h"
+
+#include "ui/terminal_panel_frame.h"
+
+namespace jelt::ui {
+
+FormPanel::FormPanel(Session& session, std::string form_name, std::string title)
+    : session_(session), form_name_(std::move(form_name)), title_(std::move(title)) {}
+
+platform::Form* FormPanel::Window() const {
+  return session_.FindForm(form_name_);
+}
+
+bool FormPanel::Visible() const {
+  const platform::Form* window = Window();
+  return window != nullptr && window->Visible();
+}
+
+std::vector<StyledText> FormPanel::Render(int columns, bool focused) const {
+  const platform::Form* window = Window();
+  if (window == nullptr) return {};
+  if (window->Minimised()) return {Title("minimised", columns, focused)};
+  return RenderWindow(*window, columns, focused);
+}
+
+StyledText FormPanel::Title(std::string_view note, int columns, bool focused) const {
+  return PanelTitle(title_, note, columns, focused);
+}
+
+}  // namespace jelt::ui

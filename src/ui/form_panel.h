@@ -1,0 +1,42 @@
+// A panel that shows one of the program's windows: found by its name among the windows of
+// the copy that runs, drawn while that window is loaded and shown, and only as its title
+// while it is minimised. A panel reaches the window's controls through the window's list of
+// them, by name, and acts on them as a person would, so it knows no form's class.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/form.h"
+#include "ui/session.h"
+#include "ui/terminal_panel.h"
+
+namespace jelt::ui {
+
+class FormPanel : public TerminalPanel {
+ public:
+  bool Visible() const final;
+  std::vector<StyledText> Render(int columns, bool focused) const final;
+
+ protected:
+  // The window's name (such as "Form3") and the panel's title.
+  FormPanel(Session& session, std::string form_name, std::string title);
+
+  // The window while the copy that runs has it loaded; null otherwise. The program loads
+  // and unloads its windows, so it is looked up every time.
+  platform::Form* Window() const;
+  // What the panel shows of a window that is shown and not minimised.
+  virtual std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,
+                                               bool focused) const = 0;
+  // The panel's rule with its title and a note (such as a list's range).
+  StyledText Title(std::string_view note, int columns, bool focused) const;
+
+  Session& session_;
+
+ private:
+  std::string form_name_;
+  std::string title_;
+};
+
+}  // namespace jelt::ui
