@@ -2,9 +2,9 @@
 
 namespace jelt::platform {
 
-constexpr std::size_t kLastKind = static_cast<std::size_t>(ControlKind::kOptionGroup);
+constexpr std::size_t kLastKind = static_cast<std::size_t>(ControlKind::kMenu);
 static_assert(std::variant_size_v<ControlRef> == kLastKind + 1 &&
-                  std::is_same_v<std::variant_alternative_t<kLastKind, ControlRef>, OptionGroup*>,
+                  std::is_same_v<std::variant_alternative_t<kLastKind, ControlRef>, Menu*>,
               "ControlKind follows the order of ControlRef's alternatives");
 
 std::string_view KindName(ControlKind kind) {
@@ -23,6 +23,8 @@ std::string_view KindName(ControlKind kind) {
       return "directory list";
     case ControlKind::kOptionGroup:
       return "option group";
+    case ControlKind::kMenu:
+      return "menu";
   }
   return "control";
 }

@@ -17,6 +17,7 @@
 #include "platform/dir_list.h"
 #include "platform/file_list.h"
 #include "platform/list_box.h"
+#include "platform/menu.h"
 #include "platform/option_group.h"
 
 namespace jelt::platform {
@@ -30,10 +31,11 @@ enum class ControlKind {
   kFileList,
   kDirList,
   kOptionGroup,
+  kMenu,
 };
 
 using ControlRef =
-    std::variant<Label*, Button*, TextBox*, ListBox*, FileList*, DirList*, OptionGroup*>;
+    std::variant<Label*, Button*, TextBox*, ListBox*, FileList*, DirList*, OptionGroup*, Menu*>;
 
 // "label", "text box", …: the kind as a person names it.
 std::string_view KindName(ControlKind kind);

@@ -1,11 +1,13 @@
-// What the window toolkit does beyond holding values: modal boxes, showing and placing the
-// program's windows. The headless view answers for tests, the terminal view for people.
+// What the window toolkit does beyond holding values: modal boxes, popup menus, showing and
+// placing the program's windows. The headless view answers for tests, the terminal view for
+// people.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "platform/form.h"
+#include "platform/menu.h"
 
 namespace jelt::platform {
 
@@ -23,6 +25,10 @@ class UiHost {
   // A modal input box; returns the answer, or "" when it was cancelled.
   virtual std::string InputBox(std::string_view prompt, std::string_view title,
                                std::string_view default_text) = 0;
+  // Pops the menu's items up at the pointer and returns once one was chosen, with its name,
+  // after its action has run; or once the menu was closed with nothing chosen, with "".
+  // Events go on meanwhile.
+  std::string PopupMenu(const Menu& menu);
 
   virtual void ShowForm(Form& form) = 0;
   virtual void HideForm(Form& form) = 0;
@@ -33,6 +39,11 @@ class UiHost {
   virtual void DragForm(Form& form) = 0;
 
   virtual ScreenSize Screen() = 0;
+
+ protected:
+  // The view's part of PopupMenu: waits for the person's choice, handling events, and returns
+  // the item chosen (one that CanBeChosen), or null when the menu was closed.
+  virtual const MenuItem* ChooseFromMenu(const Menu& menu) = 0;
 };
 
 }  // namespace jelt::platform

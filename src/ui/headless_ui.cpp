@@ -18,6 +18,15 @@ std::string HeadlessUi::InputBox(std::string_view prompt, std::string_view, std:
   return answer.value_or("");
 }
 
+const platform::MenuItem* HeadlessUi::ChooseFromMenu(const platform::Menu& menu) {
+  Tell("[menu] " + VisibleText(menu.Top().name));
+  if (choices_.empty()) return nullptr;
+  const std::optional<std::string> choice = std::move(choices_.front());
+  choices_.pop_front();
+  const platform::MenuItem* item = choice ? menu.Reachable(*choice) : nullptr;
+  return item != nullptr && item->CanBeChosen() ? item : nullptr;
+}
+
 namespace {
 
 std::string Tag(const platform::Form& form) {

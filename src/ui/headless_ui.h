@@ -1,6 +1,6 @@
 // The view without a screen, for tests and the scenario runner: message boxes are closed
-// with OK as soon as they come up, input boxes take answers queued beforehand, and what
-// the program showed is told to an observer.
+// with OK as soon as they come up, input boxes and popup menus take answers and choices
+// queued beforehand, and what the program showed is told to an observer.
 #pragma once
 
 #include <deque>
@@ -26,8 +26,12 @@ class HeadlessUi final : public platform::UiHost {
   // The answer for the next input box; nullopt cancels it. An input box with no answer
   // queued is cancelled.
   void QueueAnswer(std::optional<std::string> answer) { answers_.push_back(std::move(answer)); }
+  // The item chosen from the next popup menu, by its name; nullopt closes the menu. A menu
+  // with no choice queued, or whose queued item a person could not reach and choose there
+  // (a greyed one, a separator, a submenu, one it does not hold), closes with nothing chosen.
+  void QueueMenuChoice(std::optional<std::string> item) { choices_.push_back(std::move(item)); }
 
-  // "[msgbox] TEXT", "[inputbox] PROMPT", and the windows' comings and goings:
+  // "[msgbox] TEXT", "[inputbox] PROMPT", "[menu] NAME", and the windows' comings and goings:
   // "[form3] shown" followed by what the window shows, a line each after a tab,
   // "[form3] hidden", "[form3] minimised". Each is one line but for the lines a window
   // shows: the texts are told as VisibleText has them.
@@ -43,6 +47,9 @@ class HeadlessUi final : public platform::UiHost {
   void DragForm(platform::Form&) override {}
   platform::ScreenSize Screen() override { return kScreen; }
 
+ protected:
+  const platform::MenuItem* ChooseFromMenu(const platform::Menu& menu) override;
+
  private:
   void Tell(const std::string& event) {
     if (on_event) on_event(event);
@@ -52,6 +59,7 @@ class HeadlessUi final : public platform::UiHost {
 
   platform::EventLoop* loop_;
   std::deque<std::optional<std::string>> answers_;
+  std::deque<std::optional<std::string>> choices_;
 };
 
 }  // namespace jelt::ui

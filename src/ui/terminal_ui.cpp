@@ -4,7 +4,7 @@ namespace jelt::ui {
 
 namespace {
 
-// Takes a box off the screen however its wait ends: answered, or unwound because
+// Takes a box or a menu off the screen however its wait ends: answered, or unwound because
 // the program ended or the person left in the middle of it.
 template <typename Modal>
 class OpenGuard {
@@ -49,6 +49,13 @@ std::string TerminalUi::InputBox(std::string_view prompt, std::string_view title
   box.editor.SetText(default_text);
   RunBox(box);
   return box.answer.value_or("");
+}
+
+const platform::MenuItem* TerminalUi::ChooseFromMenu(const platform::Menu& menu) {
+  MenuCursor cursor(menu);
+  const OpenGuard guard(view_, cursor, &TerminalView::OpenMenu, &TerminalView::CloseMenu);
+  loop_.Run([&cursor] { return cursor.Done(); });
+  return cursor.Chosen();
 }
 
 void TerminalUi::ShowForm(platform::Form& form) {

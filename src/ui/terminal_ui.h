@@ -1,9 +1,9 @@
 // The window toolkit's part for the terminal: boxes shown in the room and answered at the
-// bottom line, and the forms' flags kept for the panels. A box does not return until the
-// person answers it, and meanwhile the event loop goes on (the room keeps talking, timers
-// tick): it waits on the loop itself, which blocks until the next key or event. A form that has
-// been shown tells this part when it changes, and the panels are drawn anew once the change's
-// handler is done.
+// bottom line, popup menus drawn above the panels, and the forms' flags kept for the panels. A
+// box or a menu does not return until the person answers it, and meanwhile the event loop
+// goes on (the room keeps talking, timers tick): it waits on the loop itself, which blocks
+// until the next key or event. A form that has been shown tells this part when it changes,
+// and the panels are drawn anew once the change's handler is done.
 #pragma once
 
 #include "platform/basic_event_loop.h"
@@ -34,6 +34,9 @@ class TerminalUi final : public platform::UiHost, private platform::FormObserver
   // A terminal has no mouse to follow; the form stays where it is.
   void DragForm(platform::Form&) override {}
   platform::ScreenSize Screen() override { return kScreen; }
+
+ protected:
+  const platform::MenuItem* ChooseFromMenu(const platform::Menu& menu) override;
 
  private:
   // Shows the box and handles events until it is answered.

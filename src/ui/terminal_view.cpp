@@ -75,6 +75,9 @@ void TerminalView::HandleKey(const Key& key) {
   }
   if (!boxes_.empty()) {
     HandleBoxKey(*boxes_.back(), key);
+  } else if (!menus_.empty()) {
+    menus_.back()->HandleKey(key);
+    RefreshPanels();
   } else if (key.code == KeyCode::kFunction) {
     if (key.number == 1 && on_help) on_help();
     if (key.number >= kFirstPanelKey)
@@ -151,6 +154,20 @@ void TerminalView::CloseBox(ModalBox& box) {
   DrawBottom();
 }
 
+void TerminalView::OpenMenu(MenuCursor& menu) {
+  menus_.push_back(&menu);
+  RefreshPanels();
+  DrawBottom();
+}
+
+void TerminalView::CloseMenu(MenuCursor& menu) {
+  const auto it = std::find(menus_.begin(), menus_.end(), &menu);
+  if (it == menus_.end()) return;
+  menus_.erase(it);
+  RefreshPanels();
+  DrawBottom();
+}
+
 void TerminalView::AddPanel(TerminalPanel& panel) {
   panels_.push_back(&panel);
   RefreshPanels();
@@ -159,12 +176,14 @@ void TerminalView::AddPanel(TerminalPanel& panel) {
 void TerminalView::RefreshPanels() {
   const bool focus_gone = focused_panel_ && !panels_[*focused_panel_]->Visible();
   if (focus_gone) focused_panel_.reset();
-  std::vector<StyledText> lines;
-  std::optional<PanelPlace> cursor;
   const int columns = screen_.Size().columns;
+  // An open menu is drawn first, where it is in sight, and keeps the cursor out of the panels.
+  std::vector<StyledText> lines =
+      menus_.empty() ? std::vector<StyledText>{} : menus_.back()->Lines(columns);
+  std::optional<PanelPlace> cursor;
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     if (!panels_[i]->Visible()) continue;
-    const bool focused = focused_panel_ == i;
+    const bool focused = focused_panel_ == i && menus_.empty();
     const std::optional<PanelPlace> place = focused ? panels_[i]->Cursor(columns) : std::nullopt;
     if (place) cursor = PanelPlace{static_cast<int>(lines.size()) + place->line, place->column};
     for (StyledText& line : panels_[i]->Render(columns, focused))
@@ -220,6 +239,12 @@ void TerminalView::DrawBottom() {
       StyledText prefix = Styled(box.title + "› ", kBoxStyle);
       screen_.SetBottom(prefix, box.editor.Visible(screen_.EditorColumns(prefix)));
     }
+    return;
+  }
+  if (!menus_.empty()) {
+    StyledText prefix = Styled("[menu]", {std::nullopt, true});
+    AppendStyled(prefix, "  Enter chooses, Esc closes", kHintStyle);
+    screen_.SetBottom(std::move(prefix), {});
     return;
   }
   if (const TerminalPanel* panel = FocusedPanel()) {

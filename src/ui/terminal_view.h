@@ -1,7 +1,7 @@
 // The terminal view: what the person sees (the screen) and what his keys do. Keys go to
-// the newest open box first, then to the panel that has the focus, then to the prompt,
-// whose lines are handed to the owner. It knows nothing of the world it shows; the
-// owner feeds it the room's lines and acts on the lines typed.
+// the newest open box first, then to the newest open popup menu, then to the panel that has
+// the focus, then to the prompt, whose lines are handed to the owner. It knows nothing of the world
+// it shows; the owner feeds it the room's lines and acts on the lines typed.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/line_editor.h"
+#include "ui/menu_cursor.h"
 #include "ui/terminal_panel.h"
 #include "ui/terminal_screen.h"
 
@@ -48,9 +49,13 @@ class TerminalView {
   void OpenBox(ModalBox& box);
   // Takes the box away, answered or not (the wait for it may end by an exception).
   void CloseBox(ModalBox& box);
+  // A popup menu, drawn above the panels while it is open; menus nest as boxes do.
+  void OpenMenu(MenuCursor& menu);
+  void CloseMenu(MenuCursor& menu);
 
   void AddPanel(TerminalPanel& panel);
-  // Draws the panels anew where they changed; call it when what they show may have.
+  // Draws the panels (and an open menu) anew where they changed; call it when what they show
+  // may have.
   void RefreshPanels();
   // Gives the focus to the visible panel of that name; false when there is none.
   bool FocusPanel(std::string_view name);
@@ -76,6 +81,7 @@ class TerminalView {
   const std::string member_;
   LineEditor prompt_;
   std::vector<ModalBox*> boxes_;
+  std::vector<MenuCursor*> menus_;
   std::vector<TerminalPanel*> panels_;
   std::optional<std::size_t> focused_panel_;
   std::vector<StyledText> panel_lines_;

@@ -8,6 +8,7 @@
 
 #include "platform/process.h"
 #include "sim/virtual_clock.h"
+#include "ui/sample_menu.h"
 
 namespace jelt::ui {
 namespace {
@@ -85,6 +86,53 @@ TEST_F(TerminalUiTest, ABoxUnwoundByTheProgramsEndIsTakenAway) {
   EXPECT_THROW(ui_.MessageBox("never closed", "jelt"), platform::ProgramEnded);
   TypeAt(2, "time?\r");
   loop_.WaitUntil(3);
+  EXPECT_EQ(log_, (std::vector<std::string>{"line time?"}));
+}
+
+// Each key of a case comes a second after the one before.
+TEST_F(TerminalUiTest, APopupMenuIsWorkedWithTheArrowKeysEnterAndEscape) {
+  constexpr std::string_view kUp = "\x1b[A", kDown = "\x1b[B", kRight = "\x1b[C", kLeft = "\x1b[D",
+                             kEnter = "\r", kEscape = "\x1b";
+  const struct {
+    std::vector<std::string_view> keys;
+    std::string chosen;
+  } kCases[] = {
+      {{kEnter, kEnter}, "vi"},                         // Enter opens a submenu, then chooses
+      {{kRight, kDown, kEnter}, "mt"},                  // Right opens one too
+      {{kDown, kEnter, kEnter}, "set"},                 // Down goes to the next item
+      {{kDown, kDown, kRight, kDown, kEnter}, "ran"},   // past the separator
+      {{kUp, kEnter}, "can"},                           // Up from the first comes in at the last
+      {{kRight, kLeft, kDown, kEnter, kEnter}, "set"},  // Left closes the submenu
+      {{kDown, kDown, kEnter, kEnter, kEscape, kEscape}, ""},  // a greyed item is not chosen
+      {{kUp, kUp, kRight, kEnter, kEscape}, ""},               // a greyed submenu does not open
+      {{kEscape}, ""},
+  };
+  double when = loop_.Now();
+  for (const auto& c : kCases) {
+    SampleMenu sample;
+    for (const std::string_view key : c.keys)
+      TypeAt(when += 1, key);
+    EXPECT_EQ(ui_.PopupMenu(sample.menu), c.chosen) << c.chosen;
+    EXPECT_EQ(loop_.Now(), when) << c.chosen;
+    EXPECT_EQ(sample.chosen.size(), c.chosen.empty() ? 0u : 1u) << c.chosen;
+  }
+}
+
+TEST_F(TerminalUiTest, APopupMenuIsDrawnAboveThePanelsWhileTheRoomGoesOn) {
+  SampleMenu sample;
+  AtTime(1, [this] { view_.ShowRoomLine("Bob:\thello while the menu is up"); });
+  AtTime(2, [this] {
+    EXPECT_NE(written_.find("ta › tags"), std::string::npos);
+    EXPECT_NE(written_.find("make tags"), std::string::npos);
+  });
+  TypeAt(1.5, "\r");
+  TypeAt(3, "\x1b");
+  TypeAt(4, "\x1b");
+  EXPECT_EQ(ui_.PopupMenu(sample.menu), "");
+  EXPECT_NE(written_.find("hello while the menu is up"), std::string::npos);
+  // With the menu gone, keys are the prompt's again.
+  TypeAt(5, "time?\r");
+  loop_.WaitUntil(6);
   EXPECT_EQ(log_, (std::vector<std::string>{"line time?"}));
 }
 
