@@ -137,5 +137,59 @@ TEST(ScenarioRunner, PrintsControlCharactersAsEscapes) {
   }
 }
 
+// Any control of the program's windows that takes a click is clicked, and any text box filled,
+// by the window's and the control's names; "form10" fills the tag editor's boxes as before.
+TEST(ScenarioRunner, ClicksAndFillsControlsFoundByTheirWindowsLists) {
+  const TempDir dir;
+  sim::WriteMp3(dir / "music/a.mp3", {.seconds = 60});
+  const Outcome outcome = RunScript(dir.Path().string(),
+                                    "ini Handle handle Joe\n"
+                                    "ini Dir Dir1 " +
+                                        dir / "music" + "\n" +
+                                        "click Form9.Label14\n"  // no copy runs yet
+                                        "start\n"
+                                        "wait 1\n"
+                                        "click Form9.Label14\n"  // the viewer is not loaded
+                                        "select List4 0\n"
+                                        "say JoeBloggs: etags\n"
+                                        "wait 1\n"
+                                        "set Form10.Text4 1999\n"
+                                        "form10 Text1 Ann Smith\n"
+                                        "click Form10.Command1\n"
+                                        "wait 1\n"
+                                        "click Form1.Label14\n");
+  ASSERT_TRUE(outcome.ran) << outcome.errors;
+  const std::vector<std::string> lines = Lines(outcome.output);
+  const auto tag = std::find(lines.begin(), lines.end(), "[tag] music/a.mp3");
+  ASSERT_NE(tag, lines.end()) << outcome.output;
+  EXPECT_EQ(*(tag + 2), "\tartist: Ann Smith");
+  EXPECT_EQ(*(tag + 4), "\tyear: 1999");
+  EXPECT_EQ(lines.back(), "[exit]");
+}
+
+TEST(ScenarioRunner, RefusesWindowsAndControlsThatCannotTakeTheAction) {
+  const TempDir dir;
+  const struct {
+    std::string line;
+    std::string error;
+  } kCases[] = {
+      {"click Form10", "click takes FORM.CONTROL"},
+      {"click .Label14", "click takes FORM.CONTROL"},
+      {"click Form11.Label1", "the program has no window Form11"},
+      {"click Form1.Label24", "Form1 has no Label24 that takes a click"},
+      {"click Form1.Label99", "Form1 has no Label99 that takes a click"},
+      {"set Form1", "set takes FORM.CONTROL and a value"},
+      {"set Form1.Label24 x", "Form1 has no text box Label24"},
+      {"form10 Text1 x\nsay JoeBloggs: etags\nwait 1\nform10 Text9 x",
+       "Form10 has no text box Text9"},
+  };
+  for (const auto& c : kCases) {
+    const Outcome outcome =
+        RunScript(dir.Path().string(), "ini Handle handle Joe\nstart\nwait 1\n" + c.line + "\n");
+    EXPECT_FALSE(outcome.ran) << c.line;
+    EXPECT_EQ(outcome.errors.substr(outcome.errors.find(": ") + 2), c.error + "\n") << c.line;
+  }
+}
+
 }  // namespace
 }  // namespace jelt::scenario
