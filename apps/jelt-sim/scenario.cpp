@@ -136,48 +136,23 @@ std::pair<std::string, std::string> SplitTarget(const std::string& target) {
 
 }  // namespace
 
-bool Scenario::Click(const std::string& target, std::string& error) {
+bool Scenario::OnControl(const std::string& target, const std::string& usage,
+                         const std::string& takes, const ControlAction& act, std::string& error) {
   // Named apart rather than bound, so that the lambda below can capture them.
   const std::pair<std::string, std::string> names = SplitTarget(target);
   const std::string& window = names.first;
   const std::string& control = names.second;
   if (window.empty()) {
-    error = "click takes FORM.CONTROL";
+    error = usage;
     return false;
   }
-  bool clicked = true;
+  bool taken = true;
   if (!OnWindow(
-          window,
-          [&](platform::Form& form) { clicked = form.Fire(control, platform::Event::kClick); },
-          error)) {
+          window, [&](platform::Form& form) { taken = act(form, control); }, error)) {
     return false;
   }
-  if (!clicked) error = window + " has no " + control + " that takes a click";
-  return clicked;
-}
-
-bool Scenario::SetText(const std::string& target, const std::string& value, std::string& error) {
-  // Named apart rather than bound, so that the lambda below can capture them.
-  const std::pair<std::string, std::string> names = SplitTarget(target);
-  const std::string& window = names.first;
-  const std::string& control = names.second;
-  if (window.empty()) {
-    error = "set takes FORM.CONTROL and a value";
-    return false;
-  }
-  bool set = true;
-  if (!OnWindow(
-          window,
-          [&](platform::Form& form) {
-            platform::TextBox* box = form.Find<platform::TextBox>(control);
-            if (box != nullptr) box->SetText(value);
-            set = box != nullptr;
-          },
-          error)) {
-    return false;
-  }
-  if (!set) error = window + " has no text box " + control;
-  return set;
+  if (!taken) error = window + " has no " + control + " that takes " + takes;
+  return taken;
 }
 
 bool Scenario::OnWindow(const std::string& window, const std::function<void(platform::Form&)>& step,
@@ -399,9 +374,17 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, int number
     std::string value;
     std::getline(parts, value);
     if (!value.empty() && value.front() == ' ') value.erase(0, 1);
-    if (!SetText(target, value, error)) return false;
+    const auto fill = [&value](platform::Form& form, const std::string& control) {
+      platform::TextBox* box = form.Find<platform::TextBox>(control);
+      if (box != nullptr) box->SetText(value);
+      return box != nullptr;
+    };
+    if (!OnControl(target, "set takes FORM.CONTROL and a value", "text", fill, error)) return false;
   } else if (verb == "click") {
-    if (!Click(words, error)) return false;
+    const auto click = [](platform::Form& form, const std::string& control) {
+      return form.Fire(control, platform::Event::kClick);
+    };
+    if (!OnControl(words, "click takes FORM.CONTROL", "a click", click, error)) return false;
   } else if (verb == "file" || verb == "mkdir" || verb == "rm") {
     if (words.empty()) {
       error = verb + " takes a path";

@@ -46,11 +46,13 @@ class Scenario {
   std::string ShownEvent(const std::string& event) const;
   std::string TagEvent(const std::string& path);
   static std::vector<std::pair<std::string, std::string>> TagFields(const std::string& text);
-  // Clicks a control of one of the program's windows ("Form10.Command1"), or fills a text box
-  // of one with a value; false, with the error, for a control that the window does not list
-  // or that does not take the action.
-  bool Click(const std::string& target, std::string& error);
-  bool SetText(const std::string& target, const std::string& value, std::string& error);
+  // Acts on a control of one of the program's windows, named "FORM.CONTROL" ("Form10.Command1"):
+  // `act` says whether the control took the action, which is then the kind that `takes` names
+  // ("a click"). False, with the error, for a target of another shape (`usage` says the
+  // verb's) and for a control that the window does not list or that does not take the action.
+  using ControlAction = std::function<bool(platform::Form& window, const std::string& control)>;
+  bool OnControl(const std::string& target, const std::string& usage, const std::string& takes,
+                 const ControlAction& act, std::string& error);
   // Runs a piece of the program on one of its windows ("Form1"), with its end handled, when a
   // copy runs and has that window loaded. False, with the error, for a window that the
   // program does not have.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 
 namespace jelt::platform {
 
@@ -46,6 +47,13 @@ class Control {
 
   void Changed() const {
     if (owner_ != nullptr) owner_->ControlChanged(slot_);
+  }
+  // Takes a value, and tells the form when it differs from the one held.
+  template <typename T, typename U>
+  void Assign(T& held, U&& value) {
+    if (held == value) return;
+    held = std::forward<U>(value);
+    Changed();
   }
   void Raise(Event event, const EventArgs& args = {}) const {
     if (owner_ != nullptr) owner_->ControlEvent(slot_, event, args);

@@ -14,17 +14,9 @@ class CaptionedControl : public Control {
   explicit CaptionedControl(std::string caption = {}) : caption_(std::move(caption)) {}
 
   const std::string& Caption() const { return caption_; }
-  void SetCaption(std::string caption) {
-    if (caption == caption_) return;
-    caption_ = std::move(caption);
-    Changed();
-  }
+  void SetCaption(std::string caption) { Assign(caption_, std::move(caption)); }
   bool Enabled() const { return enabled_; }
-  void SetEnabled(bool enabled) {
-    if (enabled == enabled_) return;
-    enabled_ = enabled;
-    Changed();
-  }
+  void SetEnabled(bool enabled) { Assign(enabled_, enabled); }
 
  protected:
   ~CaptionedControl() = default;
@@ -49,11 +41,7 @@ class TextBox final : public Control {
   explicit TextBox(std::string text = {}) : text_(std::move(text)) {}
 
   const std::string& Text() const { return text_; }
-  void SetText(std::string text) {
-    if (text == text_) return;
-    text_ = std::move(text);
-    Changed();
-  }
+  void SetText(std::string text) { Assign(text_, std::move(text)); }
 
  private:
   std::string text_;

@@ -9,10 +9,7 @@ DirList::DirList(Files& files) : files_(&files), path_(TidyDirectory(files.Curre
 bool DirList::SetPath(std::string_view path) {
   const std::string wanted = TidyDirectory(path);
   if (wanted.empty() || !files_->IsReadableDirectory(wanted)) return false;
-  if (wanted != path_) {
-    path_ = wanted;
-    Changed();
-  }
+  Assign(path_, wanted);
   return true;
 }
 

@@ -32,28 +32,18 @@ const MenuItem* Menu::Reachable(std::string_view name) const {
   return path.back();
 }
 
-MenuItem* Menu::FindItem(std::string_view name) {
-  std::vector<MenuItem*> path;
-  return PathTo(top_, name, path) ? path.back() : nullptr;
-}
-
 bool Menu::SetEnabled(std::string_view name, bool enabled) {
-  MenuItem* item = FindItem(name);
-  if (item == nullptr) return false;
-  if (item->enabled != enabled) {
-    item->enabled = enabled;
-    Changed();
-  }
-  return true;
+  return SetState(name, &MenuItem::enabled, enabled);
 }
 
 bool Menu::SetChecked(std::string_view name, bool checked) {
-  MenuItem* item = FindItem(name);
-  if (item == nullptr) return false;
-  if (item->checked != checked) {
-    item->checked = checked;
-    Changed();
-  }
+  return SetState(name, &MenuItem::checked, checked);
+}
+
+bool Menu::SetState(std::string_view name, bool MenuItem::*state, bool value) {
+  std::vector<MenuItem*> path;
+  if (!PathTo(top_, name, path)) return false;
+  Assign(path.back()->*state, value);
   return true;
 }
 

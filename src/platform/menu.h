@@ -47,7 +47,8 @@ class Menu final : public Control {
   bool SetChecked(std::string_view name, bool checked);
 
  private:
-  MenuItem* FindItem(std::string_view name);
+  // Sets one of an item's states (enabled, checked).
+  bool SetState(std::string_view name, bool MenuItem::*state, bool value);
 
   MenuItem top_;
 };

@@ -148,10 +148,7 @@ void TerminalView::OpenBox(ModalBox& box) {
 }
 
 void TerminalView::CloseBox(ModalBox& box) {
-  const auto it = std::find(boxes_.begin(), boxes_.end(), &box);
-  if (it == boxes_.end()) return;
-  boxes_.erase(it);
-  DrawBottom();
+  if (std::erase(boxes_, &box) != 0) DrawBottom();
 }
 
 void TerminalView::OpenMenu(MenuCursor& menu) {
@@ -161,9 +158,7 @@ void TerminalView::OpenMenu(MenuCursor& menu) {
 }
 
 void TerminalView::CloseMenu(MenuCursor& menu) {
-  const auto it = std::find(menus_.begin(), menus_.end(), &menu);
-  if (it == menus_.end()) return;
-  menus_.erase(it);
+  if (std::erase(menus_, &menu) == 0) return;
   RefreshPanels();
   DrawBottom();
 }
