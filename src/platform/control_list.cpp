@@ -49,7 +49,7 @@ bool ListedControl::Enabled() const {
       control);
 }
 
-Control& ListedControl::Base() const {
+Control& ListedControl::AsControl() const {
   return *std::visit([](auto* control) -> Control* { return control; }, control);
 }
 

@@ -66,7 +66,7 @@ struct ListedControl {
   const EventBinding* Binding(Event event) const;
   // False for a greyed label or button, which ignores clicks; other kinds are always enabled.
   bool Enabled() const;
-  Control& Base() const;
+  Control& AsControl() const;
 };
 
 }  // namespace jelt::platform

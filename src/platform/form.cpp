@@ -50,7 +50,7 @@ void Form::Unload() {
 void Form::ListControls(std::vector<ListedControl> controls) {
   controls_ = std::move(controls);
   for (std::size_t slot = 0; slot < controls_.size(); ++slot) {
-    Control& control = controls_[slot].Base();
+    Control& control = controls_[slot].AsControl();
     control.owner_ = this;
     control.slot_ = slot;
   }
