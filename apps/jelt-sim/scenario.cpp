@@ -365,8 +365,7 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, int number
       }
     }
   } else if (verb == "set" || verb == "form10") {
-    // "form10 TextN VALUE" is "set Form10.TextN VALUE" as it was written before windows were
-    // found by name.
+    // "form10 TextN VALUE" is a shorter "set Form10.TextN VALUE".
     std::istringstream parts(rest);
     std::string target;
     parts >> target;
@@ -379,7 +378,9 @@ bool Scenario::Step(const std::string& verb, const std::string& rest, int number
       if (box != nullptr) box->SetText(value);
       return box != nullptr;
     };
-    if (!OnControl(target, "set takes FORM.CONTROL and a value", "text", fill, error)) return false;
+    const std::string usage =
+        verb == "form10" ? "form10 takes TextN and a value" : "set takes FORM.CONTROL and a value";
+    if (!OnControl(target, usage, "text", fill, error)) return false;
   } else if (verb == "click") {
     const auto click = [](platform::Form& form, const std::string& control) {
       return form.Fire(control, platform::Event::kClick);

@@ -180,6 +180,7 @@ TEST(ScenarioRunner, RefusesWindowsAndControlsThatCannotTakeTheAction) {
       {"click Form1.Label99", "Form1 has no Label99 that takes a click"},
       {"set Form1", "set takes FORM.CONTROL and a value"},
       {"set Form1.Label24 x", "Form1 has no Label24 that takes text"},
+      {"form10", "form10 takes TextN and a value"},
       {"form10 Text1 x\nsay JoeBloggs: etags\nwait 1\nform10 Text9 x",
        "Form10 has no Text9 that takes text"},
   };
