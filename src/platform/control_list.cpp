@@ -7,28 +7,6 @@ static_assert(std::variant_size_v<ControlRef> == kLastKind + 1 &&
                   std::is_same_v<std::variant_alternative_t<kLastKind, ControlRef>, Menu*>,
               "ControlKind follows the order of ControlRef's alternatives");
 
-std::string_view KindName(ControlKind kind) {
-  switch (kind) {
-    case ControlKind::kLabel:
-      return "label";
-    case ControlKind::kButton:
-      return "button";
-    case ControlKind::kTextBox:
-      return "text box";
-    case ControlKind::kListBox:
-      return "list box";
-    case ControlKind::kFileList:
-      return "file list";
-    case ControlKind::kDirList:
-      return "directory list";
-    case ControlKind::kOptionGroup:
-      return "option group";
-    case ControlKind::kMenu:
-      return "menu";
-  }
-  return "control";
-}
-
 const EventBinding* ListedControl::Binding(Event event) const {
   for (const EventBinding& binding : events) {
     if (binding.event == event) return &binding;

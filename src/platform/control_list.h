@@ -6,7 +6,6 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -36,9 +35,6 @@ enum class ControlKind {
 
 using ControlRef =
     std::variant<Label*, Button*, TextBox*, ListBox*, FileList*, DirList*, OptionGroup*, Menu*>;
-
-// "label", "text box", …: the kind as a person names it.
-std::string_view KindName(ControlKind kind);
 
 // An event and the handler it runs. A handler that needs nothing of what the event carries
 // may leave the arguments out.
