@@ -10,7 +10,7 @@ namespace jelt::platform {
 class ListBox final : public SelectableList {
  public:
   void AddItem(std::string item) { AppendItem(std::move(item)); }
-  void Clear() { ReplaceItems({}); }
+  void Clear() { ClearItems(); }
   // The selected item, or "" with nothing selected.
   const std::string& Text() const { return List(ListIndex()); }
 };

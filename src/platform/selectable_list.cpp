@@ -33,8 +33,9 @@ void SelectableList::ReplaceItems(std::vector<std::string> items) {
   Changed();
 }
 
-void SelectableList::AppendItem(std::string item) {
-  items_.push_back(std::move(item));
+void SelectableList::ClearItems() {
+  items_.clear();
+  list_index_ = -1;
   Changed();
 }
 

@@ -29,9 +29,14 @@ class SelectableList : public Control {
  protected:
   ~SelectableList() = default;
 
-  // New items in place of the old ones; nothing is selected then.
+  // New items in place of the old ones, or none; nothing is selected then. Clearing keeps
+  // the room the items took, for a list that is filled again item by item.
   void ReplaceItems(std::vector<std::string> items);
-  void AppendItem(std::string item);
+  void ClearItems();
+  void AppendItem(std::string item) {
+    items_.push_back(std::move(item));
+    Changed();
+  }
 
  private:
   std::vector<std::string> items_;
