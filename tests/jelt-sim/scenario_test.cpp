@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -44,16 +45,29 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// A script's bad line, and what the run says of it on standard error.
+struct Refusal {
+  std::string line;
+  std::string error;
+};
+
+// Each bad line, after the opening lines, stops the run with its error.
+void ExpectRefusals(const TempDir& dir, const std::string& opening,
+                    std::span<const Refusal> refusals) {
+  for (const Refusal& c : refusals) {
+    const Outcome outcome = RunScript(dir.Path().string(), opening + c.line + "\n");
+    EXPECT_FALSE(outcome.ran) << c.line;
+    EXPECT_EQ(outcome.errors, c.error + "\n") << c.line;
+  }
+}
+
 // Each bad line stops the run with its number and a word on what it takes; none reaches a
 // conversion that overflows, and a file that cannot be written is a bad line too. The
 // first line of each script is a comment, so the first line that can fail is line 2.
 TEST(ScenarioRunner, RefusesNumbersOutOfRangeAndWritesThatFail) {
   const TempDir dir;
   const std::string blocker = dir.Write("blocker", "a file where a directory is wanted");
-  const struct {
-    std::string line;
-    std::string error;
-  } kCases[] = {
+  const Refusal kCases[] = {
       {"wait 1e300", "line 2: wait takes a number of seconds"},
       {"wait -1", "line 2: wait takes a number of seconds"},
       {"wait nan", "line 2: wait takes a number of seconds"},
@@ -88,11 +102,7 @@ TEST(ScenarioRunner, RefusesNumbersOutOfRangeAndWritesThatFail) {
        "line 2: cannot write " + blocker + "/late.mp3"},
       {"at 1 fault slow 1e12\nwait 2", "line 2: fault slow takes a number of Enter presses"},
   };
-  for (const auto& c : kCases) {
-    const Outcome outcome = RunScript(dir.Path().string(), "# a bad line\n" + c.line + "\n");
-    EXPECT_FALSE(outcome.ran) << c.line;
-    EXPECT_EQ(outcome.errors, c.error + "\n") << c.line;
-  }
+  ExpectRefusals(dir, "# a bad line\n", kCases);
 }
 
 // The edges of each range are taken.
@@ -167,29 +177,23 @@ TEST(ScenarioRunner, ClicksAndFillsControlsFoundByTheirWindowsLists) {
   EXPECT_EQ(lines.back(), "[exit]");
 }
 
+// After three opening lines that start a copy, the first line that can fail is line 4.
 TEST(ScenarioRunner, RefusesWindowsAndControlsThatCannotTakeTheAction) {
   const TempDir dir;
-  const struct {
-    std::string line;
-    std::string error;
-  } kCases[] = {
-      {"click Form10", "click takes FORM.CONTROL"},
-      {"click .Label14", "click takes FORM.CONTROL"},
-      {"click Form11.Label1", "the program has no window Form11"},
-      {"click Form1.Label24", "Form1 has no Label24 that takes a click"},
-      {"click Form1.Label99", "Form1 has no Label99 that takes a click"},
-      {"set Form1", "set takes FORM.CONTROL and a value"},
-      {"set Form1.Label24 x", "Form1 has no Label24 that takes text"},
-      {"form10", "form10 takes TextN and a value"},
-      {"form10 Text1 x\nsay JoeBloggs: etags\nwait 1\nform10 Text9 x",
-       "Form10 has no Text9 that takes text"},
+  const Refusal kCases[] = {
+      {"click Form10", "line 4: click takes FORM.CONTROL"},
+      {"click .Label14", "line 4: click takes FORM.CONTROL"},
+      {"click Form11.Label1", "line 4: the program has no window Form11"},
+      {"click Form1.Label24", "line 4: Form1 has no Label24 that takes a click"},
+      {"click Form1.Label99", "line 4: Form1 has no Label99 that takes a click"},
+      {"set Form1", "line 4: set takes FORM.CONTROL and a value"},
+      {"set Form1.Label24 x", "line 4: Form1 has no Label24 that takes text"},
+      {"form10", "line 4: form10 takes TextN and a value"},
+      // A box that the tag editor lacks is found out once the editor is loaded.
+      {"form10 Text9 x\nsay JoeBloggs: etags\nwait 1\nform10 Text9 x",
+       "line 7: Form10 has no Text9 that takes text"},
   };
-  for (const auto& c : kCases) {
-    const Outcome outcome =
-        RunScript(dir.Path().string(), "ini Handle handle Joe\nstart\nwait 1\n" + c.line + "\n");
-    EXPECT_FALSE(outcome.ran) << c.line;
-    EXPECT_EQ(outcome.errors.substr(outcome.errors.find(": ") + 2), c.error + "\n") << c.line;
-  }
+  ExpectRefusals(dir, "ini Handle handle Joe\nstart\nwait 1\n", kCases);
 }
 
 }  // namespace
