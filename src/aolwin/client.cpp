@@ -213,7 +213,7 @@ bool Client::ChooseToolbarMenuItem(int steps_down) {
 }
 
 void Client::WaitSeconds(double seconds) {
-  loop_.WaitUntil(loop_.Now() + seconds);
+  platform::WaitSeconds(loop_, seconds);
 }
 
 }  // namespace jelt::aolwin

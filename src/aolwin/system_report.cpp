@@ -2,11 +2,15 @@
 
 #include <cmath>
 
-#include "aolwin/reply_style.h"
+#include "platform/reply_style.h"
 
 namespace jelt::aolwin {
 
 namespace {
+
+using platform::kAccent;
+using platform::kBase;
+using platform::kFixedOpening;
 
 struct Uptime {
   std::uint64_t hours;

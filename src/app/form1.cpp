@@ -30,7 +30,7 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
           tags_,
           id3tag::SelectedSong{[this] { return player.EntryPath(player.List4.Text()); },
                                [this] { return player::StripMp3(player.List4.Text()); }},
-          client_, replies_, ports.ui, forms}),
+          ports.loop, replies_, ports.ui, forms}),
       interpreter(chat::InterpreterContext{client_, replies_, Label24, player, *this, ports.clock,
                                            ports.system, ports.process, ports.random, tag_windows,
                                            ports.files}) {
@@ -69,7 +69,7 @@ void Form1::Form_Load() {
   Resize(Width(), kUnrolledHeight);
 
   Label24.SetCaption(platform::ReadIniValue(ports_.files, "Settings", "ascii", settings));
-  if (Label24.Caption().empty()) Label24.SetCaption(std::string(aolwin::kDefaultDecoration));
+  if (Label24.Caption().empty()) Label24.SetCaption(std::string(platform::kDefaultDecoration));
 
   LoadCount = UpdateLoadCount(ports_.profile);
   if (LoadCount == "0") ports_.ui.MessageBox(kFirstRunNote, kProgramTitle);

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "aolwin/chat_replies.h"
 #include "aolwin/client.h"
-#include "aolwin/reply_style.h"
 #include "app/ports.h"
 #include "chat/interpreter.h"
 #include "chat/shell.h"
@@ -48,13 +48,13 @@ class Form1 final : public platform::Form, public chat::Shell {
   // The close spots and the minimise spot, over the window's picture.
   platform::Label Label14, Label15, Label16;
   // The reply decoration, read for every line the program says.
-  platform::Label Label24{std::string(aolwin::kDefaultDecoration)};
+  platform::Label Label24{std::string(platform::kDefaultDecoration)};
   // A copy of the loads count for the menus.
   platform::TextBox Text5{"Text5"};
 
  private:
   aolwin::Client client_;
-  aolwin::Replies replies_;
+  aolwin::ChatReplies replies_;
 
  public:
   player::Player player;

@@ -18,18 +18,18 @@ Flow Information::EndProgram(const CommandLine&) {
 }
 
 Flow Information::TellPlayed(const CommandLine&) {
-  replies_.Send(
-      aolwin::BaseBody({" num. of mp3s played: <font color=#98ccff>", player_.Label17.Caption()}));
+  replies_.Send(platform::BaseBody(
+      {" num. of mp3s played: <font color=#98ccff>", player_.Label17.Caption()}));
   return Flow::kGoOn;
 }
 
 Flow Information::TellTime(const CommandLine&) {
-  replies_.Send(aolwin::BaseBody({" time: <font color=#98ccff>", clock_.TimeText()}));
+  replies_.Send(platform::BaseBody({" time: <font color=#98ccff>", clock_.TimeText()}));
   return Flow::kGoOn;
 }
 
 Flow Information::TellDate(const CommandLine&) {
-  replies_.Send(aolwin::BaseBody({" date: <font color=#98ccff>", clock_.DateText()}));
+  replies_.Send(platform::BaseBody({" date: <font color=#98ccff>", clock_.DateText()}));
   return Flow::kGoOn;
 }
 
@@ -48,14 +48,14 @@ Flow Information::SetUser(const CommandLine& line) {
   handle = std::string(line.arg);
   player_.Text4.SetText(handle);
   platform::WriteIniValue(files_, "Handle", "handle", handle, shell_.SettingsPath());
-  replies_.Send(aolwin::BaseBody(
+  replies_.Send(platform::BaseBody(
       {kBanner, "-<font color=#aabbcc> user is now <font color=#98ccff>", player_.Text4.Text()}));
   return Flow::kGoOn;
 }
 
 Flow Information::TellUser(const CommandLine&) {
   player_.Text4.SetText(shell_.UserHandle);
-  replies_.Send(aolwin::BaseBody(
+  replies_.Send(platform::BaseBody(
       {kBanner, "-<font color=#aabbcc> user is <font color=#98ccff>", player_.Text4.Text()}));
   return Flow::kGoOn;
 }
@@ -64,29 +64,29 @@ Flow Information::SetAscii(const CommandLine& line) {
   decoration_.SetCaption(std::string(line.arg));
   platform::WriteIniValue(files_, "Settings", "ascii", decoration_.Caption(),
                           shell_.SettingsPath());
-  replies_.Send(aolwin::BaseBody({" ascii set to <font color=#98ccff>", decoration_.Caption()}));
+  replies_.Send(platform::BaseBody({" ascii set to <font color=#98ccff>", decoration_.Caption()}));
   return Flow::kGoOn;
 }
 
 // An empty played counter is shown, and from then on kept, as "0".
 Flow Information::TellStats(const CommandLine&) {
   player::Player& p = player_;
-  replies_.Send(
-      aolwin::BaseBody({" num. of mp3s <font color=#98ccff> ", std::to_string(p.File1.ListCount()),
-                        " - <font color=#aabbcc>dir is <font color=#98ccff>", p.txtdir.Text()}));
+  replies_.Send(platform::BaseBody(
+      {" num. of mp3s <font color=#98ccff> ", std::to_string(p.File1.ListCount()),
+       " - <font color=#aabbcc>dir is <font color=#98ccff>", p.txtdir.Text()}));
   client_.WaitSeconds(0.4);
   const std::string_view ar = p.modes.IsSelected(player::kRandom) ? "on" : "off";
   const std::string_view cont = p.modes.IsSelected(player::kContinuous) ? "on" : "off";
   if (p.Label17.Caption().empty()) p.Label17.SetCaption("0");
-  replies_.Send(aolwin::BaseBody({" auto ran. is <font color=#98ccff> ", ar,
-                                  " - <font color=#aabbcc>cont. is <font color=#98ccff>", cont,
-                                  " - <font color=#aabbcc>mp3s played: <font color=#98ccff>",
-                                  p.Label17.Caption()}));
+  replies_.Send(platform::BaseBody({" auto ran. is <font color=#98ccff> ", ar,
+                                    " - <font color=#aabbcc>cont. is <font color=#98ccff>", cont,
+                                    " - <font color=#aabbcc>mp3s played: <font color=#98ccff>",
+                                    p.Label17.Caption()}));
   return Flow::kGoOn;
 }
 
 Flow Information::Restart(const CommandLine&) {
-  replies_.Send(aolwin::BaseBody({" restarting mp3 player"}));
+  replies_.Send(platform::BaseBody({" restarting mp3 player"}));
   client_.WaitSeconds(0.7);
   process_.StartCopy();  // a copy that fails to start still ends this one
   process_.End();

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "aolwin/client.h"
-#include "aolwin/reply_style.h"
 #include "chat/command.h"
 #include "chat/shell.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/reply_style.h"
 #include "platform/system_info.h"
 #include "player/player.h"
 
@@ -17,7 +17,7 @@ namespace jelt::chat {
 
 class Information {
  public:
-  Information(player::Player& player, aolwin::Replies& replies, aolwin::Client& client,
+  Information(player::Player& player, platform::Replies& replies, aolwin::Client& client,
               Shell& shell, platform::Files& files, platform::Label& decoration,
               platform::Clock& clock, platform::SystemInfo& system, platform::Process& process)
       : player_(player),
@@ -44,7 +44,7 @@ class Information {
 
  private:
   player::Player& player_;
-  aolwin::Replies& replies_;
+  platform::Replies& replies_;
   aolwin::Client& client_;
   Shell& shell_;
   platform::Files& files_;       // where the settings file is written

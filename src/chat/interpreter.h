@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "aolwin/client.h"
-#include "aolwin/reply_style.h"
 #include "chat/chat_scanner.h"
 #include "chat/command.h"
 #include "chat/families.h"
@@ -23,6 +22,7 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/random.h"
+#include "platform/reply_style.h"
 #include "platform/system_info.h"
 #include "player/player.h"
 
@@ -31,7 +31,7 @@ namespace jelt::chat {
 // What the interpreter and its families work with, all owned elsewhere.
 struct InterpreterContext {
   aolwin::Client& client;
-  aolwin::Replies& replies;
+  platform::Replies& replies;
   platform::Label& decoration;  // the main window's Label24
   player::Player& player;
   Shell& shell;

@@ -2,9 +2,9 @@
 
 namespace jelt::chat {
 
-bool NoSongs(const player::Player& player, aolwin::Replies& replies) {
+bool NoSongs(const player::Player& player, platform::Replies& replies) {
   if (player.File1.ListCount() != 0) return false;
-  replies.Send(aolwin::BaseBody({" please set <font color=#98ccff>dir."}));
+  replies.Send(platform::BaseBody({" please set <font color=#98ccff>dir."}));
   return true;
 }
 

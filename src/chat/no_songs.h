@@ -1,13 +1,13 @@
 // The answer of a command that needs songs when the music directory has none.
 #pragma once
 
-#include "aolwin/reply_style.h"
+#include "platform/reply_style.h"
 #include "player/player.h"
 
 namespace jelt::chat {
 
 // Sends the no-songs reply when the file list is empty; true when it did, and the command
 // then ends the dispatch.
-bool NoSongs(const player::Player& player, aolwin::Replies& replies);
+bool NoSongs(const player::Player& player, platform::Replies& replies);
 
 }  // namespace jelt::chat

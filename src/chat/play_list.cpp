@@ -9,19 +9,19 @@ namespace jelt::chat {
 using platform::MediaEngine;
 
 Flow PlayList::TellSongCount(const CommandLine&) {
-  replies_.Send(aolwin::BaseBody(
+  replies_.Send(platform::BaseBody(
       {" num. of mp3s: <font color=#98ccff>", std::to_string(player_.File1.ListCount())}));
   return Flow::kGoOn;
 }
 
 Flow PlayList::TellDirectory(const CommandLine&) {
-  replies_.Send(aolwin::BaseBody({" dir. is <font color=#98ccff>", player_.txtdir.Text()}));
+  replies_.Send(platform::BaseBody({" dir. is <font color=#98ccff>", player_.txtdir.Text()}));
   return Flow::kGoOn;
 }
 
 Flow PlayList::OpenDirectoryChooser(const CommandLine&) {
   player_.ShowForm2();
-  replies_.Send(aolwin::BaseBody({" setting dir."}));
+  replies_.Send(platform::BaseBody({" setting dir."}));
   return Flow::kGoOn;
 }
 
@@ -36,14 +36,14 @@ Flow PlayList::SetDirectory(const CommandLine& line) {
   if (!opened || p.File1.ListCount() == 0) {
     p.Form2().Dir1.SetPath(old);
     p.File1.SetPath(old);
-    replies_.Send(aolwin::BaseBody({" invald directory"}));
+    replies_.Send(platform::BaseBody({" invald directory"}));
     return Flow::kEnd;
   }
   p.txtdir.SetText(wanted);
   p.FillPlayList();
   p.Form2().Dir1.SetPath(p.txtdir.Text());
   platform::WriteIniValue(files_, "Dir", "Dir1", wanted, shell_.SettingsPath());
-  replies_.Send(aolwin::BaseBody({" directory set to ", line.arg}));
+  replies_.Send(platform::BaseBody({" directory set to ", line.arg}));
   return Flow::kGoOn;
 }
 
@@ -66,8 +66,8 @@ Flow PlayList::ViewSongs(const CommandLine&) {
     p.Form3().List1.AddItem(name);
   p.ShowForm3();
   replies_.Send(
-      aolwin::BaseBody({" viewing <font color=#98ccff>", std::to_string(p.File1.ListCount()),
-                        " <font color=#aabbcc>mp3s"}));
+      platform::BaseBody({" viewing <font color=#98ccff>", std::to_string(p.File1.ListCount()),
+                          " <font color=#aabbcc>mp3s"}));
   return Flow::kGoOn;
 }
 
@@ -75,8 +75,8 @@ Flow PlayList::HideSongs(const CommandLine&) {
   player::Player& p = player_;
   p.HideForm3();
   replies_.Send(
-      aolwin::BaseBody({" hidding <font color=#98ccff>", std::to_string(p.File1.ListCount()),
-                        " <font color=#aabbcc>mp3s"}));
+      platform::BaseBody({" hidding <font color=#98ccff>", std::to_string(p.File1.ListCount()),
+                          " <font color=#aabbcc>mp3s"}));
   p.Form3().List1.Clear();
   return Flow::kGoOn;
 }
@@ -92,11 +92,11 @@ Flow PlayList::DeleteSong(const CommandLine&) {
     p.File1.Refresh();
     const bool gone = result != platform::WipeResult::kNotDeleted;
     replies_.Send(
-        aolwin::BaseBody({" ", p.Text1.Text(), gone ? " deleted" : " could not be deleted"}));
+        platform::BaseBody({" ", p.Text1.Text(), gone ? " deleted" : " could not be deleted"}));
     return Flow::kGoOn;
   }
   p.ShowForm3();
-  replies_.Send(aolwin::BaseBody({" which to delete?"}));
+  replies_.Send(platform::BaseBody({" which to delete?"}));
   p.File1.Refresh();
   return Flow::kGoOn;
 }

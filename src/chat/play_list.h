@@ -2,17 +2,17 @@
 // list, showing the play list window, and deleting the playing song's file.
 #pragma once
 
-#include "aolwin/reply_style.h"
 #include "chat/command.h"
 #include "chat/shell.h"
 #include "platform/files.h"
+#include "platform/reply_style.h"
 #include "player/player.h"
 
 namespace jelt::chat {
 
 class PlayList {
  public:
-  PlayList(player::Player& player, aolwin::Replies& replies, Shell& shell, platform::Files& files)
+  PlayList(player::Player& player, platform::Replies& replies, Shell& shell, platform::Files& files)
       : player_(player), replies_(replies), shell_(shell), files_(files) {}
 
   Flow TellSongCount(const CommandLine& line);
@@ -26,7 +26,7 @@ class PlayList {
 
  private:
   player::Player& player_;
-  aolwin::Replies& replies_;
+  platform::Replies& replies_;
   Shell& shell_;
   platform::Files& files_;
 };

@@ -67,7 +67,7 @@ Flow Playback::StopSong(const CommandLine&) {
   const int state = engine.PlayState();
   if (state == MediaEngine::kPlaying || state == MediaEngine::kPaused) {
     engine.Stop();
-    replies_.Send(aolwin::BaseBody({" mp3 stoped"}));
+    replies_.Send(platform::BaseBody({" mp3 stoped"}));
   }
   return Flow::kGoOn;
 }
@@ -78,7 +78,7 @@ Flow Playback::PauseSong(const CommandLine&) {
   MediaEngine& engine = player_.MediaPlayer1();
   if (engine.PlayState() == MediaEngine::kPlaying) {
     engine.Pause();
-    replies_.Send(aolwin::BaseBody({" mp3 paused"}));
+    replies_.Send(platform::BaseBody({" mp3 paused"}));
   }
   return Flow::kGoOn;
 }
@@ -89,7 +89,7 @@ Flow Playback::UnpauseSong(const CommandLine&) {
   MediaEngine& engine = player_.MediaPlayer1();
   if (engine.PlayState() == MediaEngine::kPaused) {
     engine.Play();
-    replies_.Send(aolwin::BaseBody({" mp3 unpaused"}));
+    replies_.Send(platform::BaseBody({" mp3 unpaused"}));
   }
   return Flow::kGoOn;
 }
@@ -101,8 +101,8 @@ Flow Playback::Turn(const Switch& setting) {
   if (setting.already(engine)) return Flow::kEnd;
   setting.turn(engine);
   const std::string_view song = player_.Text1.Text();
-  replies_.Send(setting.names_song ? aolwin::BaseBody({setting.said, song, "...</u>"})
-                                   : aolwin::BaseBody({setting.said}));
+  replies_.Send(setting.names_song ? platform::BaseBody({setting.said, song, "...</u>"})
+                                   : platform::BaseBody({setting.said}));
   return Flow::kGoOn;
 }
 
@@ -137,10 +137,10 @@ Flow Playback::Seek(const CommandLine& line, double direction, std::string_view 
   MediaEngine& engine = player_.MediaPlayer1();
   const std::optional<double> seconds = platform::ToDouble(line.arg);
   if (!seconds || !engine.SetCurrentPosition(engine.CurrentPosition() + direction * *seconds)) {
-    replies_.Send(aolwin::BaseBody({" Must be a number"}));
+    replies_.Send(platform::BaseBody({" Must be a number"}));
     return Flow::kEnd;
   }
-  replies_.Send(aolwin::BaseBody({said, line.arg, " <font color=#aabbcc>secs"}));
+  replies_.Send(platform::BaseBody({said, line.arg, " <font color=#aabbcc>secs"}));
   return Flow::kEnd;
 }
 
@@ -156,7 +156,7 @@ Flow Playback::SetVolume(const CommandLine& line) {
   const int percent = std::clamp(platform::ToInteger(line.arg).value_or(0), 0, 100);
   player_.MediaPlayer1().SetVolume(percent * 25 - 2500);
   replies_.Send(
-      aolwin::BaseBody({" vol set to <font color=#98ccff>", std::to_string(percent), "%"}));
+      platform::BaseBody({" vol set to <font color=#98ccff>", std::to_string(percent), "%"}));
   return Flow::kGoOn;
 }
 
@@ -164,7 +164,7 @@ Flow Playback::SetVolume(const CommandLine& line) {
 // that the mode's own handling finds the player playing and starts no second song.
 Flow Playback::AutoRandomOn(const CommandLine&) {
   player::Player& p = player_;
-  const std::string reply = aolwin::BaseBody({" auto random <font color=#98ccff>on"});
+  const std::string reply = platform::BaseBody({" auto random <font color=#98ccff>on"});
   if (p.MediaPlayer1().PlayState() == MediaEngine::kPlaying) {
     replies_.Send(reply);
     p.modes.Select(player::kRandom);
@@ -185,14 +185,14 @@ Flow Playback::AutoRandomOn(const CommandLine&) {
 }
 
 Flow Playback::AutoRandomOff(const CommandLine&) {
-  replies_.Send(aolwin::BaseBody({" auto random <font color=#98ccff>off"}));
+  replies_.Send(platform::BaseBody({" auto random <font color=#98ccff>off"}));
   player_.modes.Select(player::kNormal);
   return Flow::kGoOn;
 }
 
 Flow Playback::ContinuousOn(const CommandLine&) {
   player::Player& p = player_;
-  const std::string reply = aolwin::BaseBody({" cont. <font color=#98ccff>on"});
+  const std::string reply = platform::BaseBody({" cont. <font color=#98ccff>on"});
   if (p.MediaPlayer1().PlayState() == MediaEngine::kPlaying) {
     replies_.Send(reply);
     p.modes.Select(player::kContinuous);
@@ -209,7 +209,7 @@ Flow Playback::ContinuousOn(const CommandLine&) {
 }
 
 Flow Playback::ContinuousOff(const CommandLine&) {
-  replies_.Send(aolwin::BaseBody({" cont. <font color=#98ccff>off"}));
+  replies_.Send(platform::BaseBody({" cont. <font color=#98ccff>off"}));
   player_.modes.Select(player::kNormal);
   return Flow::kGoOn;
 }
@@ -218,9 +218,9 @@ Flow Playback::TellPosition(const CommandLine&) {
   if (NoSongs(player_, replies_)) return Flow::kEnd;
   FixName();
   const player::Player& p = player_;
-  replies_.Send(aolwin::BaseBody({" pos.:<font color=#98ccff> <u>", p.Text1.Text(),
-                                  "...</u> <font color=#aabbcc>", p.Label2.Caption(), "/",
-                                  p.Label3.Caption()}));
+  replies_.Send(platform::BaseBody({" pos.:<font color=#98ccff> <u>", p.Text1.Text(),
+                                    "...</u> <font color=#aabbcc>", p.Label2.Caption(), "/",
+                                    p.Label3.Caption()}));
   return Flow::kGoOn;
 }
 
@@ -228,13 +228,13 @@ Flow Playback::TellCurrent(const CommandLine&) {
   if (NoSongs(player_, replies_)) return Flow::kEnd;
   FixName();
   replies_.Send(
-      aolwin::BaseBody({" mp3:<font color=#98ccff> <u>", player_.Text1.Text(), "...</u> "}));
+      platform::BaseBody({" mp3:<font color=#98ccff> <u>", player_.Text1.Text(), "...</u> "}));
   return Flow::kGoOn;
 }
 
 Flow Playback::TellLength(const CommandLine&) {
   replies_.Send(
-      aolwin::BaseBody({" length of song: <font color=#98ccff>", player_.Label3.Caption()}));
+      platform::BaseBody({" length of song: <font color=#98ccff>", player_.Label3.Caption()}));
   return Flow::kGoOn;
 }
 

@@ -6,16 +6,16 @@
 #include <string_view>
 
 #include "aolwin/client.h"
-#include "aolwin/reply_style.h"
 #include "chat/command.h"
 #include "platform/random.h"
+#include "platform/reply_style.h"
 #include "player/player.h"
 
 namespace jelt::chat {
 
 class Playback {
  public:
-  Playback(player::Player& player, aolwin::Replies& replies, aolwin::Client& client,
+  Playback(player::Player& player, platform::Replies& replies, aolwin::Client& client,
            platform::Random& random)
       : player_(player), replies_(replies), client_(client), random_(random) {}
 
@@ -52,7 +52,7 @@ class Playback {
   Flow Seek(const CommandLine& line, double direction, std::string_view said);
 
   player::Player& player_;
-  aolwin::Replies& replies_;
+  platform::Replies& replies_;
   aolwin::Client& client_;
   platform::Random& random_;
 };

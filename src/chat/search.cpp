@@ -36,16 +36,16 @@ void Search::FindHits(std::string_view text) {
 }
 
 void Search::SendPickPrompt(int hits) {
-  replies_.Send(aolwin::BaseBody({" type<font color=#98ccff> 'p 1 - ", std::to_string(hits),
-                                  "'<font color=#aabbcc> or <font color=#98ccff> 'cancel' "}));
+  replies_.Send(platform::BaseBody({" type<font color=#98ccff> 'p 1 - ", std::to_string(hits),
+                                    "'<font color=#aabbcc> or <font color=#98ccff> 'cancel' "}));
 }
 
 // The hits are numbered in the room, a pause after each. The member may choose while the
 // list goes out; the choice empties the results, and the listing then stops.
 void Search::SendResultLines() {
   for (int k = 0; k < List2.ListCount(); ++k) {
-    replies_.Send(aolwin::BaseBody({" ", std::to_string(k + 1), "]<font color=#98ccff> ",
-                                    player::StripMp3(List2.List(k)), " "}));
+    replies_.Send(platform::BaseBody({" ", std::to_string(k + 1), "]<font color=#98ccff> ",
+                                      player::StripMp3(List2.List(k)), " "}));
     client_.WaitSeconds(kListPause_s);
   }
 }
@@ -81,23 +81,24 @@ Flow Search::PlayOrSearch(const CommandLine& line) {
     return Flow::kEnd;
   }
   if (hits == 0) {
-    replies_.Send(aolwin::BaseBody({" no mp3 for with the string <font color=#98ccff>", line.arg}));
+    replies_.Send(
+        platform::BaseBody({" no mp3 for with the string <font color=#98ccff>", line.arg}));
     return Flow::kEnd;
   }
   scanners_.Chat2.ScanOn();
   scanners_.Chat1.ScanOff();
   if (hits > kMostListed) {
     client_.WaitSeconds(0.7);
-    replies_.Send(aolwin::BaseBody({" ", std::to_string(hits),
-                                    " mp3s found what to do?<font color=#98ccff> 'scroll'<font "
-                                    "color=#aabbcc> <font color=#98ccff> 'view' <font "
-                                    "color=#aabbcc>or<font color=#98ccff> 'cancel'"}));
+    replies_.Send(platform::BaseBody({" ", std::to_string(hits),
+                                      " mp3s found what to do?<font color=#98ccff> 'scroll'<font "
+                                      "color=#aabbcc> <font color=#98ccff> 'view' <font "
+                                      "color=#aabbcc>or<font color=#98ccff> 'cancel'"}));
     return Flow::kGoOn;
   }
-  replies_.Send(aolwin::BaseBody({" <font color=#98ccff>", std::to_string(hits),
-                                  "<font color=#aabbcc> mp3s found with the string <font "
-                                  "color=#98ccff> ",
-                                  line.arg}));
+  replies_.Send(platform::BaseBody({" <font color=#98ccff>", std::to_string(hits),
+                                    "<font color=#aabbcc> mp3s found with the string <font "
+                                    "color=#98ccff> ",
+                                    line.arg}));
   client_.WaitSeconds(kListPause_s);
   SendResultLines();
   if (List2.ListCount() != 0) SendPickPrompt(hits);
@@ -117,7 +118,7 @@ Flow Search::RandomOrSearch(const CommandLine& line) {
     return Flow::kEnd;
   }
   if (hits == 0) {
-    replies_.Send(aolwin::BaseBody({" no mp3 found for: <font color=#98ccff>", line.arg}));
+    replies_.Send(platform::BaseBody({" no mp3 found for: <font color=#98ccff>", line.arg}));
     List2.Clear();
     return Flow::kEnd;
   }
@@ -139,7 +140,7 @@ void Search::EndPick(ChatScanner& picker) {
   scanners_.Chat1.ScanOn();
   picker.ScanOff();
   List2.Clear();
-  replies_.Send(aolwin::BaseBody({" mp3: <font color=#98ccff>canceled"}));
+  replies_.Send(platform::BaseBody({" mp3: <font color=#98ccff>canceled"}));
   player_.HideForm3();
 }
 

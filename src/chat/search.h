@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "aolwin/client.h"
-#include "aolwin/reply_style.h"
 #include "chat/chat_scanner.h"
 #include "chat/command.h"
 #include "platform/controls.h"
 #include "platform/list_box.h"
 #include "platform/random.h"
+#include "platform/reply_style.h"
 #include "player/player.h"
 
 namespace jelt::chat {
@@ -27,7 +27,7 @@ struct Scanners {
 
 class Search {
  public:
-  Search(player::Player& player, aolwin::Replies& replies, aolwin::Client& client,
+  Search(player::Player& player, platform::Replies& replies, aolwin::Client& client,
          platform::Random& random, Scanners scanners)
       : player_(player), replies_(replies), client_(client), random_(random), scanners_(scanners) {}
 
@@ -59,7 +59,7 @@ class Search {
   void EndPick(ChatScanner& picker);
 
   player::Player& player_;
-  aolwin::Replies& replies_;
+  platform::Replies& replies_;
   aolwin::Client& client_;
   platform::Random& random_;
   Scanners scanners_;

@@ -13,10 +13,10 @@ Flow Tags::TellTags(const CommandLine&) {
   id3tag::Id3Tags& tags = tag_windows_.Tags();
   const std::string path = player_.EntryPath(player_.List4.Text());
   if (tags.TagArtist(path).empty()) {
-    replies_.Send(aolwin::BaseBody({" no tags found"}));
+    replies_.Send(platform::BaseBody({" no tags found"}));
     return Flow::kEnd;
   }
-  replies_.Send(aolwin::BaseBody({" song: <font color=#98ccff>", player_.Text1.Text()}));
+  replies_.Send(platform::BaseBody({" song: <font color=#98ccff>", player_.Text1.Text()}));
   client_.WaitSeconds(kTagLinePause_s);
   using Getter = std::string (id3tag::Id3Tags::*)(const std::string&);
   const std::pair<std::string_view, Getter> rows[] = {
@@ -27,7 +27,7 @@ Flow Tags::TellTags(const CommandLine&) {
       {" comment: <font color=#98ccff>", &id3tag::Id3Tags::TagComment},
   };
   for (const auto& [label, getter] : rows) {
-    replies_.Send(aolwin::BaseBody({label, (tags.*getter)(path)}));
+    replies_.Send(platform::BaseBody({label, (tags.*getter)(path)}));
     client_.WaitSeconds(kTagLinePause_s);
   }
   return Flow::kGoOn;
@@ -36,17 +36,17 @@ Flow Tags::TellTags(const CommandLine&) {
 Flow Tags::EditTags(const CommandLine&) {
   tag_windows_.ShowForm10();
   if (player_.List4.ListIndex() < 0) {
-    replies_.Send(aolwin::BaseBody({" no mp3 to get tags from"}));
+    replies_.Send(platform::BaseBody({" no mp3 to get tags from"}));
     return Flow::kEnd;
   }
-  replies_.Send(aolwin::BaseBody(
+  replies_.Send(platform::BaseBody(
       {" editing id3 tags for <font color=#98ccff>", player::StripMp3(player_.List4.Text())}));
   return Flow::kGoOn;
 }
 
 Flow Tags::ViewTags(const CommandLine&) {
   tag_windows_.ShowForm9();
-  replies_.Send(aolwin::BaseBody(
+  replies_.Send(platform::BaseBody(
       {" viewing id3 tags for <font color=#98ccff>", player::StripMp3(player_.List4.Text())}));
   return Flow::kGoOn;
 }
@@ -56,9 +56,9 @@ Flow Tags::RemoveTags(const CommandLine&) {
   tag_windows_.ShowForm10();
   const std::string path = player_.EntryPath(player_.List4.Text());
   const bool removed = tag_windows_.Tags().RemoveTag(path);
-  replies_.Send(aolwin::BaseBody({removed ? " deleted id3 tags for <font color=#98ccff>"
-                                          : " could not delete id3 tags for <font color=#98ccff>",
-                                  player::StripMp3(player_.List4.Text())}));
+  replies_.Send(platform::BaseBody({removed ? " deleted id3 tags for <font color=#98ccff>"
+                                            : " could not delete id3 tags for <font color=#98ccff>",
+                                    player::StripMp3(player_.List4.Text())}));
   return Flow::kGoOn;
 }
 

@@ -2,16 +2,16 @@
 #pragma once
 
 #include "aolwin/client.h"
-#include "aolwin/reply_style.h"
 #include "chat/command.h"
 #include "id3tag/tag_windows.h"
+#include "platform/reply_style.h"
 #include "player/player.h"
 
 namespace jelt::chat {
 
 class Tags {
  public:
-  Tags(player::Player& player, aolwin::Replies& replies, aolwin::Client& client,
+  Tags(player::Player& player, platform::Replies& replies, aolwin::Client& client,
        id3tag::TagWindows& tag_windows)
       : player_(player), replies_(replies), client_(client), tag_windows_(tag_windows) {}
 
@@ -22,7 +22,7 @@ class Tags {
 
  private:
   player::Player& player_;
-  aolwin::Replies& replies_;
+  platform::Replies& replies_;
   aolwin::Client& client_;
   id3tag::TagWindows& tag_windows_;
 };

@@ -48,7 +48,7 @@ void TagEditor::Command1_Click() {
   written = tags.SetTagYear(path, Text4.Text()) && written;
   written = tags.SetTagComment(path, Text5.Text()) && written;
   context_.replies.SendFixed(written ? " tags set." : " tags not set.");
-  context_.client.WaitSeconds(0.4);
+  platform::WaitSeconds(context_.loop, 0.4);
   Unload();
 }
 

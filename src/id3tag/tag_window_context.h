@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "aolwin/client.h"
-#include "aolwin/reply_style.h"
 #include "id3tag/id3_tags.h"
+#include "platform/event_loop.h"
 #include "platform/forms.h"
+#include "platform/reply_style.h"
 #include "platform/ui_host.h"
 
 namespace jelt::id3tag {
@@ -22,8 +22,8 @@ struct SelectedSong {
 struct TagWindowsContext {
   Id3Tags& tags;
   SelectedSong song;
-  aolwin::Client& client;
-  aolwin::Replies& replies;
+  platform::EventLoop& loop;
+  platform::Replies& replies;
   platform::UiHost& ui;
   // Where the windows are loaded and shown.
   platform::Forms& forms;

@@ -39,4 +39,9 @@ class EventLoop {
   virtual void SleepUntil(double deadline) = 0;
 };
 
+// Lets that many seconds pass, handling events all the while.
+inline void WaitSeconds(EventLoop& loop, double seconds) {
+  loop.WaitUntil(loop.Now() + seconds);
+}
+
 }  // namespace jelt::platform

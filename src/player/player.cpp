@@ -65,7 +65,7 @@ void Player::Start(std::string_view file_name, Selects selects, Word word) {
   Text4.SetText(display);
   Label4.SetCaption(Text4.Text());
   if (File1.ListCount() == 0) {
-    context_.replies.Send(aolwin::BaseBody({" Please set a directory"}));
+    context_.replies.Send(platform::BaseBody({" Please set a directory"}));
     return;
   }
   const bool random = word == Word::kRandom;

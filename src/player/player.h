@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "aolwin/reply_style.h"
 #include "platform/event_loop.h"
 #include "platform/files.h"
 #include "platform/form.h"
@@ -14,6 +13,7 @@
 #include "platform/media_engine.h"
 #include "platform/process.h"
 #include "platform/random.h"
+#include "platform/reply_style.h"
 #include "platform/timer.h"
 #include "platform/ui_host.h"
 #include "player/directory_chooser.h"
@@ -26,7 +26,7 @@ namespace jelt::player {
 // What the player works with, all owned elsewhere.
 struct PlayerContext {
   platform::MediaEngine& engine;
-  aolwin::Replies& replies;
+  platform::Replies& replies;
   platform::UiHost& ui;
   platform::Form& main_window;
   platform::EventLoop& loop;
@@ -73,7 +73,7 @@ class Player : public PlayerState {
   void modes_Click(int mode);
 
   // The reply lines' opening: the accent prefix and the member's decoration.
-  aolwin::Replies& Replies() { return context_.replies; }
+  platform::Replies& Replies() { return context_.replies; }
   std::string SettingsPath() const;
 
   // The player's windows. Referring to one loads it, hidden, when it is not loaded.

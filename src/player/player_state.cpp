@@ -1,8 +1,8 @@
 #include "player/player_state.h"
 
-#include "aolwin/replace_text.h"
 #include "platform/number.h"
 #include "platform/paths.h"
+#include "platform/replace_text.h"
 
 namespace jelt::player {
 
@@ -25,11 +25,11 @@ void PlayerState::StepPlayedCounter() {
 }
 
 std::string StripMp3(std::string_view file_name) {
-  return aolwin::ReplaceText(file_name, ".mp3", "");
+  return platform::ReplaceText(file_name, ".mp3", "");
 }
 
 std::string DisplayName(std::string_view file_name) {
-  return aolwin::ReplaceText(StripMp3(file_name), "_", " ");
+  return platform::ReplaceText(StripMp3(file_name), "_", " ");
 }
 
 }  // namespace jelt::player

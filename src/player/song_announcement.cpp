@@ -1,12 +1,12 @@
 #include "player/song_announcement.h"
 
-#include "aolwin/reply_style.h"
+#include "platform/reply_style.h"
 
 namespace jelt::player {
 
 std::string SongAnnouncement(const AnnouncedSong& song) {
-  return aolwin::BaseBody({" ", song.word, ": <b>", std::to_string(song.number), "</b> ›",
-                           song.before_name, "<u>", song.name, song.before_dots, "...</u>"});
+  return platform::BaseBody({" ", song.word, ": <b>", std::to_string(song.number), "</b> ›",
+                             song.before_name, "<u>", song.name, song.before_dots, "...</u>"});
 }
 
 }  // namespace jelt::player

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "aolwin/replace_text.h"
 #include "sim/world.h"
 #include "support/temp_dir.h"
 #include "ui/headless_ui.h"
@@ -195,15 +194,6 @@ TEST_F(ClientTest, AMessageBoxIsAnsweredWithTheSpaceBarOnItsOkButton) {
 TEST_F(ClientTest, LinksAreTypedIntoTheLinkBox) {
   client_.OpenClientLink("aol://2719:2-2-Mo Town");
   EXPECT_EQ(world_.client.Record(), std::vector<std::string>{"link aol://2719:2-2-Mo Town"});
-}
-
-TEST(ReplaceTextTest, ReplacesEveryOccurrenceWithoutCaseAndNeverRescans) {
-  EXPECT_EQ(ReplaceText("A b A", "a", "x"), "x b x");
-  EXPECT_EQ(ReplaceText("aa", "a", "ab"), "abab");
-  EXPECT_EQ(ReplaceText("Mo Town", " ", ""), "MoTown");
-  EXPECT_EQ(ReplaceText("Song.MP3.mp3", ".mp3", ""), "Song");
-  EXPECT_EQ(ReplaceText("ÉtÉ", "é", "e"), "ete");
-  EXPECT_EQ(ReplaceText("text", "", "x"), "text");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/replace_text.h"
+
 namespace jelt::platform {
 namespace {
 
@@ -29,6 +31,15 @@ TEST(TextTest, PositionsCountCharactersNotBytes) {
   EXPECT_EQ(MidFrom("p ‹é›", 4), "é›");
   EXPECT_EQ(MidFrom("p", 3), "");
   EXPECT_EQ(MidFrom("user ", 6), "");
+}
+
+TEST(ReplaceTextTest, ReplacesEveryOccurrenceWithoutCaseAndNeverRescans) {
+  EXPECT_EQ(ReplaceText("A b A", "a", "x"), "x b x");
+  EXPECT_EQ(ReplaceText("aa", "a", "ab"), "abab");
+  EXPECT_EQ(ReplaceText("Mo Town", " ", ""), "MoTown");
+  EXPECT_EQ(ReplaceText("Song.MP3.mp3", ".mp3", ""), "Song");
+  EXPECT_EQ(ReplaceText("ÉtÉ", "é", "e"), "ete");
+  EXPECT_EQ(ReplaceText("text", "", "x"), "text");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "aolwin/reply_style.h"
+#include "platform/reply_style.h"
 
-namespace jelt::aolwin {
+namespace jelt::platform {
 
 std::string Concat(std::initializer_list<std::string_view> parts) {
   std::size_t size = 0;
@@ -19,17 +19,4 @@ std::string BaseBody(std::initializer_list<std::string_view> parts) {
   return body;
 }
 
-std::string Replies::FormatReply(std::string_view body) const {
-  std::string line(kAccentPrefix);
-  line += decoration_.Caption();
-  line += body;
-  return line;
-}
-
-void Replies::SendFixed(std::string_view text) {
-  std::string line(kFixedOpening);
-  line += text;
-  client_.SendChatLine(line);
-}
-
-}  // namespace jelt::aolwin
+}  // namespace jelt::platform

@@ -1,8 +1,8 @@
-#include "aolwin/replace_text.h"
+#include "platform/replace_text.h"
 
 #include "platform/text.h"
 
-namespace jelt::aolwin {
+namespace jelt::platform {
 
 // Lower-casing keeps every character's encoded length, so positions found in the lowered
 // copies are positions in the text itself.
@@ -22,4 +22,4 @@ std::string ReplaceText(std::string_view text, std::string_view find,
   return result;
 }
 
-}  // namespace jelt::aolwin
+}  // namespace jelt::platform

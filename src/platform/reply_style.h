@@ -1,15 +1,17 @@
 // The look every line the program says in the room shares: the accent font, the member's
-// decoration, then the body in the base font with values in the accent colour.
+// decoration, then the body in the base font with values in the accent colour; and the one
+// way the program's parts say such a line.
+//
+// The player, the tag windows and the commands all answer in the room. They compose their
+// bodies from the fragments here and hand them to a Replies, which the client automation
+// carries into the room, so that none of them reaches into the automation itself.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
-#include "aolwin/client.h"
-#include "platform/controls.h"
-
-namespace jelt::aolwin {
+namespace jelt::platform {
 
 // Opens every reply line.
 inline constexpr std::string_view kAccentPrefix = "<font color=#98ccff face=\"arial narrow\">";
@@ -30,23 +32,16 @@ std::string Concat(std::initializer_list<std::string_view> parts);
 // A body in the base font, as most bodies are: kBasePrefix, then the pieces joined in order.
 std::string BaseBody(std::initializer_list<std::string_view> parts);
 
-// Composes and sends reply lines. The decoration is the caption of the main window's
-// Label24, read anew for every line.
+// Says reply lines in the room.
 class Replies {
  public:
-  Replies(Client& client, const platform::Label& decoration)
-      : client_(client), decoration_(decoration) {}
+  virtual ~Replies() = default;
 
-  // The accent prefix, the decoration and the body, joined without anything between.
-  std::string FormatReply(std::string_view body) const;
-  // FormatReply(body), sent into the room.
-  void Send(std::string_view body) { client_.SendChatLine(FormatReply(body)); }
+  // The accent prefix, the member's decoration as it is now, and the body, joined without
+  // anything between, sent into the room.
+  virtual void Send(std::string_view body) = 0;
   // A line with the fixed default decoration: kFixedOpening followed by the text.
-  void SendFixed(std::string_view text);
-
- private:
-  Client& client_;
-  const platform::Label& decoration_;
+  virtual void SendFixed(std::string_view text) = 0;
 };
 
-}  // namespace jelt::aolwin
+}  // namespace jelt::platform
