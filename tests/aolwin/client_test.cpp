@@ -2,27 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/world.h"
-#include "support/temp_dir.h"
-#include "ui/headless_ui.h"
+#include "support/client_world_test.h"
 
 namespace jelt::aolwin {
 namespace {
 
 using platform::Hwnd;
 
-class ClientTest : public ::testing::Test {
+class ClientTest : public test::ClientWorldTest {
  protected:
-  ClientTest() {
-    world_.client.SetPeople({"Bob"});
-    world_.client.on_transcript_line = [this](const std::string& line) { room_.push_back(line); };
-  }
-
-  test::TempDir home_;
-  sim::World world_{sim::WorldOptions{.home = home_.Path().string(), .member = "Joe Bloggs"}};
-  ui::HeadlessUi ui_;
-  Client client_{world_.desktop, world_.loop, ui_};
-  std::vector<std::string> room_;
+  ClientTest() : ClientWorldTest("Joe Bloggs") { world_.client.SetPeople({"Bob"}); }
 };
 
 TEST_F(ClientTest, FindsTheClientsWindows) {

@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32_types.h"
-#include "sim/world.h"
-#include "support/temp_dir.h"
-#include "ui/headless_ui.h"
+#include "support/client_world_test.h"
 
 namespace jelt::chat {
 namespace {
 
-class ChatScannerTest : public ::testing::Test {
+class ChatScannerTest : public test::ClientWorldTest {
  protected:
   ChatScannerTest() {
     for (int i = 0; i < 3; ++i) {
@@ -25,12 +23,7 @@ class ChatScannerTest : public ::testing::Test {
   }
 
   void Say(const std::string& name, const std::string& text) { world_.client.Say(name, text); }
-  void Wait(double seconds) { world_.loop.WaitUntil(world_.loop.Now() + seconds); }
 
-  test::TempDir home_;
-  sim::World world_{sim::WorldOptions{.home = home_.Path().string()}};
-  ui::HeadlessUi ui_;
-  aolwin::Client client_{world_.desktop, world_.loop, ui_};
   RoomWatch watch_{client_, world_.loop};
   ChatScanner chat1_{watch_}, chat2_{watch_}, chat3_{watch_};
   ChatScanner* scanners_[3] = {&chat1_, &chat2_, &chat3_};

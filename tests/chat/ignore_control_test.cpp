@@ -2,14 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "sim/world.h"
-#include "support/temp_dir.h"
-#include "ui/headless_ui.h"
+#include "support/client_world_test.h"
 
 namespace jelt::chat {
 namespace {
 
-class IgnoreControlTest : public ::testing::Test {
+class IgnoreControlTest : public test::ClientWorldTest {
  protected:
   IgnoreControlTest() {
     world_.client.SetPeople({"Ann Marie", "Bob"});
@@ -19,17 +17,10 @@ class IgnoreControlTest : public ::testing::Test {
     };
     ignore_.ChatIgnoreError = [this](int) { events_.push_back("ignore error"); };
     ignore_.ChatUnIgnoreError = [this](int) { events_.push_back("unignore error"); };
-    world_.client.on_transcript_line = [this](const std::string& line) { room_.push_back(line); };
   }
-  void Wait(double seconds) { world_.loop.WaitUntil(world_.loop.Now() + seconds); }
 
-  test::TempDir home_;
-  sim::World world_{sim::WorldOptions{.home = home_.Path().string()}};
-  ui::HeadlessUi ui_;
-  aolwin::Client client_{world_.desktop, world_.loop, ui_};
   IgnoreControl ignore_{client_};
   std::vector<std::string> events_;
-  std::vector<std::string> room_;
 };
 
 TEST_F(IgnoreControlTest, IgnoringAPersonInTheRoomSilencesHim) {
