@@ -105,6 +105,35 @@ TEST(ScenarioRunner, RefusesNumbersOutOfRangeAndWritesThatFail) {
   ExpectRefusals(dir, "# a bad line\n", kCases);
 }
 
+// A line of a shape that its verb does not take is told what the verb takes; a verb of a
+// family of rows, what the family takes.
+TEST(ScenarioRunner, RefusesLinesOfAShapeTheirVerbDoesNotTake) {
+  const TempDir dir;
+  const Refusal kCases[] = {
+      {"hello there", "line 2: unknown verb 'hello'"},
+      {"say Bob hi", "line 2: say takes NAME: TEXT"},
+      {"welcome ajar", "line 2: welcome takes open or close"},
+      {"welcome open now", "line 2: welcome takes open or close"},
+      {"option Fast", "line 2: option takes Normal, Cont. or Rand"},
+      {"fault",
+       "line 2: fault takes slow K, refuse, accept, close [SECONDS], open PATH or write "
+       "PATH"},
+      {"fault refuse now",
+       "line 2: fault takes slow K, refuse, accept, close [SECONDS], open "
+       "PATH or write PATH"},
+      {"fault slow", "line 2: fault slow takes a number of Enter presses"},
+      {"ini Dir", "line 2: ini takes SECTION KEY VALUE"},
+      {"rm", "line 2: rm takes a path"},
+      {"link a", "line 2: link takes TARGET and PATH"},
+      {"tag song.mp3", "line 2: tag takes PATH and fields such as title=... artist=..."},
+      {"at 1 wait 1", "line 2: at takes SECONDS and a line (not at, wait or start)"},
+      {"at 1 start", "line 2: at takes SECONDS and a line (not at, wait or start)"},
+      {"at 1", "line 2: at takes SECONDS and a line (not at, wait or start)"},
+      {"at 1 hello\nwait 2", "line 2: unknown verb 'hello'"},
+  };
+  ExpectRefusals(dir, "# a bad line\n", kCases);
+}
+
 // The edges of each range are taken.
 TEST(ScenarioRunner, TakesNumbersAtTheEdgesOfTheirRanges) {
   const TempDir dir;
