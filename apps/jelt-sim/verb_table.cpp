@@ -67,11 +67,17 @@ constexpr std::array kVerbs = {
          kFileFaults},
     Verb{"fault write", "fault write PATH", kLater, verbs::FaultWrite, "",
          kFileFaults},
+    Verb{"fault memory", "fault memory [off]", kLater, verbs::FaultMemory, "",
+         "from then on every read of the client's memory by the program fails (the people "
+         "list's items are read there), or, with `off`, reads again"},
     Verb{"mp3", "mp3 PATH SECONDS [vbr]", kLater, verbs::Mp3,
          "mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400",
          "writes an MP3 file of that length (silent frames; directories made as needed)"},
     Verb{"file", "file PATH", kLater, verbs::File, "file takes a path",
          "writes a small file that is not an MP3"},
+    Verb{"pipe", "pipe PATH", kLater, verbs::Pipe, "pipe takes a path",
+         "makes a named pipe that nobody writes into (directories made as needed): a file that "
+         "a program waits on for ever when it opens it to read"},
     Verb{"mkdir", "mkdir PATH", kLater, verbs::MakeDirectory, "mkdir takes a path",
          kDirectories},
     Verb{"rm", "rm PATH", kLater, verbs::Remove, "rm takes a path",

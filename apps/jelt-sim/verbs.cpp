@@ -1,5 +1,7 @@
 #include "verbs.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -240,6 +242,14 @@ LineResult FaultWrite(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+// The program reads the client's memory (the people list's items); those reads fail.
+LineResult FaultMemory(Stage& stage, const ScriptLine& line) {
+  const bool off = line.args.size() == 2 && line.args[1] == "off";
+  if (line.args.size() != 1 && !off) return Misshapen();
+  stage.world.faults.FailMemoryReads(stage.world.client.ProcessId(), !off);
+  return Done();
+}
+
 LineResult Ini(Stage& stage, const ScriptLine& line) {
   std::istringstream parts(line.words);
   std::string section, key;
@@ -275,6 +285,15 @@ LineResult File(Stage&, const ScriptLine& line) {
     file << "jelt";
     file.flush();
     return !error && file.good();
+  });
+}
+
+// A named pipe that nobody writes into: whoever opens it to read waits for ever.
+LineResult Pipe(Stage&, const ScriptLine& line) {
+  return ChangeAt(line, "make a pipe at", [](const std::filesystem::path& path) {
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    return !error && ::mkfifo(path.c_str(), 0644) == 0;
   });
 }
 

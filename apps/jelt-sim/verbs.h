@@ -31,11 +31,13 @@ LineResult FaultAccept(Stage& stage, const ScriptLine& line);
 LineResult FaultClose(Stage& stage, const ScriptLine& line);
 LineResult FaultOpen(Stage& stage, const ScriptLine& line);
 LineResult FaultWrite(Stage& stage, const ScriptLine& line);
+LineResult FaultMemory(Stage& stage, const ScriptLine& line);
 
 // Files.
 LineResult Ini(Stage& stage, const ScriptLine& line);
 LineResult Mp3(Stage& stage, const ScriptLine& line);
 LineResult File(Stage& stage, const ScriptLine& line);
+LineResult Pipe(Stage& stage, const ScriptLine& line);
 LineResult MakeDirectory(Stage& stage, const ScriptLine& line);
 LineResult Remove(Stage& stage, const ScriptLine& line);
 LineResult Link(Stage& stage, const ScriptLine& line);
