@@ -13,6 +13,7 @@ Scenario::Scenario(const sim::WorldOptions& options, std::ostream& out)
   world.client.on_transcript_line = [this](const std::string& line) {
     Print(ui::VisibleText(line));
   };
+  world.client.on_event = [this](const std::string& event) { Print(ui::VisibleText(event)); };
   // The view's events come with their texts made visible already.
   stage_.ui.on_event = [this](const std::string& event) { Print(ShownEvent(event)); };
   stage_.session.on_event = [this](const std::string& event) { Print(ui::VisibleText(event)); };

@@ -185,6 +185,18 @@ LineResult Limit(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+LineResult Offline(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.client.SetOffline(line.words, true);
+  return Done();
+}
+
+LineResult Online(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.client.SetOffline(line.words, false);
+  return Done();
+}
+
 LineResult Answer(Stage& stage, const ScriptLine& line) {
   stage.ui.QueueAnswer(line.rest);
   return Done();
@@ -239,6 +251,18 @@ LineResult FaultOpen(Stage& stage, const ScriptLine& line) {
 LineResult FaultWrite(Stage& stage, const ScriptLine& line) {
   if (line.args.size() != 2) return Misshapen();
   stage.world.faults.FailFileWrites(line.args[1], true);
+  return Done();
+}
+
+LineResult FaultNoLink(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  stage.world.faults.IgnoreLinks(true);
+  return Done();
+}
+
+LineResult FaultLink(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  stage.world.faults.IgnoreLinks(false);
   return Done();
 }
 

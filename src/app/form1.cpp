@@ -33,7 +33,7 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
           ports.loop, replies_, ports.ui, forms}),
       interpreter(chat::InterpreterContext{client_, replies_, Label24, player, *this, ports.clock,
                                            ports.system, ports.process, ports.random, tag_windows,
-                                           ports.files}) {
+                                           ports.files, chat::ClientControls{Label21}}) {
   using platform::Event;
   using platform::EventArgs;
   ListControls({
@@ -42,6 +42,7 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
       {"Label16", &Label16, {{Event::kClick, [this] { Label16_Click(); }}}},
       {"Label24", &Label24},
       {"Text5", &Text5},
+      {"Label21", &Label21},
       {"txtdir", &player.txtdir},
       {"File1", &player.File1},
       {"List4", &player.List4},

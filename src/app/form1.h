@@ -51,6 +51,8 @@ class Form1 final : public platform::Form, public chat::Shell {
   platform::Label Label24{std::string(platform::kDefaultDecoration)};
   // A copy of the loads count for the menus.
   platform::TextBox Text5{"Text5"};
+  // The message that "im" and "aim" send.
+  platform::Label Label21;
 
  private:
   aolwin::Client client_;

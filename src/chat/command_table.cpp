@@ -27,7 +27,7 @@ constexpr std::array<Command, 73> kCommands = {{
     {"played?",  M, 0, Do<&Information::TellPlayed>,         kNo},
     {"kwel",     M, 0, nullptr,                              kNo},    // client: hide welcome
     {"swel",     M, 0, nullptr,                              kNo},    // client: show welcome
-    {"im *,*",   M, 4, nullptr,                              kNo},    // client: IM someone here
+    {"im *,*",   M, 4, Do<&ClientCommands::InstantMessage>,  kNo},    // IM someone here
     {"aim *,*",  M, 5, nullptr,                              kNo},    // client: AIM someone here
     {"time?",    M, 0, Do<&Information::TellTime>,           kNo},
     {"date?",    M, 0, Do<&Information::TellDate>,           kNo},
@@ -37,9 +37,9 @@ constexpr std::array<Command, 73> kCommands = {{
     {"dstats",   M, 0, nullptr,                              kSome},  // client: download status
     {"aim?",     M, 0, nullptr,                              kNo},    // client: AIM screen name
     {"stats",    M, 0, Do<&Information::TellStats>,          kNo},    // songs, dir, modes, played
-    {"imsoff",   M, 0, nullptr,                              kNo},    // client: refuse IMs
+    {"imsoff",   M, 0, Do<&ClientCommands::ImsOff>,          kNo},    // refuse IMs
     {"boot?",    M, 0, Do<&Information::TellUptime>,         kNo},
-    {"imson",    M, 0, nullptr,                              kNo},    // client: accept IMs
+    {"imson",    M, 0, Do<&ClientCommands::ImsOn>,           kNo},    // accept IMs
     {"newm",     M, 0, nullptr,                              kNo},    // client: new mail
     {"oldm",     M, 0, nullptr,                              kNo},    // client: old mail
     {"sentm",    M, 0, nullptr,                              kNo},    // client: sent mail

@@ -1,0 +1,39 @@
+// The client commands: instant messages and AIM, going idle, upchat, the welcome window, the
+// mail boxes, download status, signing off and ignoring people in the room. The work is done
+// by the client automation (aolwin) and by the ignore control, whose four events are answered
+// here; the state they keep lives on the main window, in the controls named below.
+#pragma once
+
+#include "aolwin/client.h"
+#include "chat/command.h"
+#include "chat/ignore_control.h"
+#include "chat/shell.h"
+#include "platform/controls.h"
+#include "platform/reply_style.h"
+#include "platform/timer.h"
+
+namespace jelt::chat {
+
+// The main window's controls that the client commands write.
+struct ClientControls {
+  platform::Label& Label21;  // the message of "im" and "aim"
+};
+
+class ClientCommands {
+ public:
+  ClientCommands(platform::Replies& replies, aolwin::Client& client,
+                 const ClientControls& controls);
+  ClientCommands(const ClientCommands&) = delete;
+  ClientCommands& operator=(const ClientCommands&) = delete;
+
+  Flow InstantMessage(const CommandLine& line);
+  Flow ImsOff(const CommandLine& line);
+  Flow ImsOn(const CommandLine& line);
+
+ private:
+  platform::Replies& replies_;
+  aolwin::Client& client_;
+  ClientControls controls_;
+};
+
+}  // namespace jelt::chat
