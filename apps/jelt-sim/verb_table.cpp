@@ -51,6 +51,14 @@ constexpr std::array kVerbs = {
          kSignedOn},
     Verb{"online", "online NAME", kLater, verbs::Online, "online takes a screen name",
          kSignedOn},
+    Verb{"upload", "upload TEXT", kLater, verbs::Upload, "upload takes a status text or done",
+         "the client's upload window opens with that status text (`upload Now Uploading "
+         "song.mp3`), or takes it when it is open; `upload done` closes it"},
+    Verb{"window", "window CAPTION", kLater, verbs::Window, "window takes a caption",
+         "the client opens another client window with that caption"},
+    Verb{"signon", "signon NAME", kLater, verbs::SignOn, "signon takes a screen name",
+         "the client (started again if it was closed) signs NAME on, opens the welcome window "
+         "and puts him in the room with the people set before"},
     Verb{"answer", "answer TEXT", kLater, verbs::Answer, "",
          "the answer to the next input box (`answer` alone: an empty answer)"},
     Verb{"cancel", "cancel", kLater, verbs::Cancel, "",

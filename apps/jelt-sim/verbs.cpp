@@ -197,6 +197,28 @@ LineResult Online(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+LineResult Upload(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  if (line.words == "done") {
+    stage.world.client.CloseUpload();
+  } else {
+    stage.world.client.OpenUpload(line.words);
+  }
+  return Done();
+}
+
+LineResult Window(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.client.OpenWindow(line.words);
+  return Done();
+}
+
+LineResult SignOn(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.client.SignOn(line.words);
+  return Done();
+}
+
 LineResult Answer(Stage& stage, const ScriptLine& line) {
   stage.ui.QueueAnswer(line.rest);
   return Done();

@@ -21,6 +21,9 @@ LineResult Welcome(Stage& stage, const ScriptLine& line);
 LineResult Limit(Stage& stage, const ScriptLine& line);
 LineResult Offline(Stage& stage, const ScriptLine& line);
 LineResult Online(Stage& stage, const ScriptLine& line);
+LineResult Upload(Stage& stage, const ScriptLine& line);
+LineResult Window(Stage& stage, const ScriptLine& line);
+LineResult SignOn(Stage& stage, const ScriptLine& line);
 
 // The boxes the program puts up.
 LineResult Answer(Stage& stage, const ScriptLine& line);

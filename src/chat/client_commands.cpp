@@ -1,5 +1,6 @@
 #include "chat/client_commands.h"
 
+#include "aolwin/chores.h"
 #include "aolwin/instant_messages.h"
 
 namespace jelt::chat {
@@ -8,6 +9,10 @@ namespace {
 
 using platform::BaseBody;
 using platform::kAccent;
+using platform::kBase;
+
+// How long "signoff" lets its line reach the room before the client signs off.
+constexpr double kSignOffPause_s = 0.7;
 
 // "im FRAGMENT,MESSAGE" and "aim FRAGMENT,MESSAGE", from the argument on: the fragment runs
 // to the first comma, the message is everything after it, spaces and later commas kept.
@@ -24,9 +29,9 @@ Addressed SplitAtComma(std::string_view arg) {
 
 }  // namespace
 
-ClientCommands::ClientCommands(platform::Replies& replies, aolwin::Client& client,
+ClientCommands::ClientCommands(platform::Replies& replies, aolwin::Client& client, Shell& shell,
                                const ClientControls& controls)
-    : replies_(replies), client_(client), controls_(controls) {}
+    : replies_(replies), client_(client), shell_(shell), controls_(controls) {}
 
 Flow ClientCommands::InstantMessage(const CommandLine& line) {
   const Addressed to = SplitAtComma(line.arg);
@@ -45,6 +50,72 @@ Flow ClientCommands::ImsOn(const CommandLine&) {
   aolwin::ImsOn(client_);
   replies_.Send(BaseBody({" ims are now ", kAccent, " on"}));
   return Flow::kGoOn;
+}
+
+// A second "idle" while idle changes only the reason; the minutes go on counting.
+Flow ClientCommands::IdleOn(const CommandLine& line) {
+  controls_.Label18.SetCaption(std::string(line.arg));
+  controls_.Timer4.SetEnabled(true);
+  replies_.Send(BaseBody({" ", kAccent, shell_.UserHandle, kBase, " is going idle.."}));
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::IdleOff(const CommandLine&) {
+  controls_.Timer4.SetEnabled(false);
+  replies_.Send(BaseBody({" ", kAccent, shell_.UserHandle, kBase, " stop idleing ", kAccent, "- ",
+                          controls_.Label19.Caption(), kBase, "\\min(s)..."}));
+  controls_.Label18.SetCaption("n/a");
+  controls_.Label19.SetCaption("0");
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::UpchatOn(const CommandLine&) {
+  replies_.Send(BaseBody({" upchat: ", kAccent, "on"}));
+  aolwin::UpchatOn(client_, replies_);
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::UpchatOff(const CommandLine&) {
+  aolwin::UpchatOff(client_);
+  replies_.Send(BaseBody({" upchat: ", kAccent, "off"}));
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::HideWelcome(const CommandLine&) {
+  aolwin::HideWelcomeWindow(client_);
+  replies_.Send(BaseBody({" Welcome Window:", kAccent, " killed"}));
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::ShowWelcome(const CommandLine&) {
+  aolwin::ShowWelcomeWindow(client_);
+  replies_.Send(BaseBody({" Welcome Window:", kAccent, " showing"}));
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::NewMail(const CommandLine&) {
+  aolwin::OpenNewMail(client_);
+  replies_.Send(BaseBody({" viewing ", kAccent, " new mail"}));
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::OldMail(const CommandLine&) {
+  aolwin::OpenOldMail(client_);
+  replies_.Send(BaseBody({" viewing ", kAccent, " old mail"}));
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::SentMail(const CommandLine&) {
+  aolwin::OpenSentMail(client_);
+  replies_.Send(BaseBody({" viewing ", kAccent, " sent mail"}));
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::SignOff(const CommandLine&) {
+  replies_.Send(BaseBody({" i am signing off, p'z"}));
+  client_.WaitSeconds(kSignOffPause_s);
+  aolwin::SignOff(client_);
+  return Flow::kEnd;
 }
 
 }  // namespace jelt::chat

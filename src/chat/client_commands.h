@@ -17,11 +17,14 @@ namespace jelt::chat {
 // The main window's controls that the client commands write.
 struct ClientControls {
   platform::Label& Label21;  // the message of "im" and "aim"
+  platform::Label& Label18;  // the idle reason; "n/a" when not idle
+  platform::Label& Label19;  // the idle minutes; "0" when not idle
+  platform::Timer& Timer4;   // the idle timer
 };
 
 class ClientCommands {
  public:
-  ClientCommands(platform::Replies& replies, aolwin::Client& client,
+  ClientCommands(platform::Replies& replies, aolwin::Client& client, Shell& shell,
                  const ClientControls& controls);
   ClientCommands(const ClientCommands&) = delete;
   ClientCommands& operator=(const ClientCommands&) = delete;
@@ -29,10 +32,21 @@ class ClientCommands {
   Flow InstantMessage(const CommandLine& line);
   Flow ImsOff(const CommandLine& line);
   Flow ImsOn(const CommandLine& line);
+  Flow IdleOn(const CommandLine& line);
+  Flow IdleOff(const CommandLine& line);
+  Flow UpchatOn(const CommandLine& line);
+  Flow UpchatOff(const CommandLine& line);
+  Flow HideWelcome(const CommandLine& line);
+  Flow ShowWelcome(const CommandLine& line);
+  Flow NewMail(const CommandLine& line);
+  Flow OldMail(const CommandLine& line);
+  Flow SentMail(const CommandLine& line);
+  Flow SignOff(const CommandLine& line);
 
  private:
   platform::Replies& replies_;
   aolwin::Client& client_;
+  Shell& shell_;
   ClientControls controls_;
 };
 

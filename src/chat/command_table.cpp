@@ -25,8 +25,8 @@ constexpr std::array<Command, 73> kCommands = {{
     {"p *",      M, 3, Do<&Search::PlayOrSearch>,            kSome},  // play song N, or search
     {"end",      M, 0, Do<&Information::EndProgram>,         kGone},
     {"played?",  M, 0, Do<&Information::TellPlayed>,         kNo},
-    {"kwel",     M, 0, nullptr,                              kNo},    // client: hide welcome
-    {"swel",     M, 0, nullptr,                              kNo},    // client: show welcome
+    {"kwel",     M, 0, Do<&ClientCommands::HideWelcome>,     kNo},
+    {"swel",     M, 0, Do<&ClientCommands::ShowWelcome>,     kNo},
     {"im *,*",   M, 4, Do<&ClientCommands::InstantMessage>,  kNo},    // IM someone here
     {"aim *,*",  M, 5, nullptr,                              kNo},    // client: AIM someone here
     {"time?",    M, 0, Do<&Information::TellTime>,           kNo},
@@ -40,15 +40,15 @@ constexpr std::array<Command, 73> kCommands = {{
     {"imsoff",   M, 0, Do<&ClientCommands::ImsOff>,          kNo},    // refuse IMs
     {"boot?",    M, 0, Do<&Information::TellUptime>,         kNo},
     {"imson",    M, 0, Do<&ClientCommands::ImsOn>,           kNo},    // accept IMs
-    {"newm",     M, 0, nullptr,                              kNo},    // client: new mail
-    {"oldm",     M, 0, nullptr,                              kNo},    // client: old mail
-    {"sentm",    M, 0, nullptr,                              kNo},    // client: sent mail
+    {"newm",     M, 0, Do<&ClientCommands::NewMail>,         kNo},
+    {"oldm",     M, 0, Do<&ClientCommands::OldMail>,         kNo},
+    {"sentm",    M, 0, Do<&ClientCommands::SentMail>,        kNo},
     {"rew *",    M, 5, Do<&Playback::Rewind>,                kYes},   // back N seconds
-    {"idle *",   M, 6, nullptr,                              kNo},    // client: go idle
-    {"xidle",    M, 0, nullptr,                              kNo},    // client: idle no more
+    {"idle *",   M, 6, Do<&ClientCommands::IdleOn>,          kNo},    // go idle, with a reason
+    {"xidle",    M, 0, Do<&ClientCommands::IdleOff>,         kNo},
     {"adv",      M, 0, Do<&Information::Advertise>,          kNo},
-    {"upchat",   M, 0, nullptr,                              kNo},    // client: upchat on
-    {"xupchat",  M, 0, nullptr,                              kNo},    // client: upchat off
+    {"upchat",   M, 0, Do<&ClientCommands::UpchatOn>,        kNo},    // hide the upload window
+    {"xupchat",  M, 0, Do<&ClientCommands::UpchatOff>,       kNo},    // show it again
     {"user *",   M, 6, Do<&Information::SetUser>,            kNo},
     {"user?",    M, 0, Do<&Information::TellUser>,           kNo},
     {"hide",     M, 0, nullptr,                              kNo},    // windows: hide the main one
@@ -94,7 +94,7 @@ constexpr std::array<Command, 73> kCommands = {{
     {"rtags",    M, 0, Do<&Tags::RemoveTags>,                kNo},
     {"ascii *",  M, 7, Do<&Information::SetAscii>,           kNo},
     {"restart",  M, 0, Do<&Information::Restart>,            kGone},
-    {"signoff",  M, 0, nullptr,                              kYes},   // client: sign off
+    {"signoff",  M, 0, Do<&ClientCommands::SignOff>,         kYes},
 }};
 
 // While the member picks among search results (Chat2), and after "view" (Chat3).

@@ -17,7 +17,7 @@ Interpreter::Interpreter(const InterpreterContext& context)
                        context.files, context.decoration, context.clock, context.system,
                        context.process},
           .tags{context.player, context.replies, context.client, context.tag_windows},
-          .client{context.replies, context.client, context.client_controls},
+          .client{context.replies, context.client, context.shell, context.client_controls},
       },
       client_(context.client) {
   Chat1.ChatMsg = [this](const std::string& sn, const std::string& text) {
