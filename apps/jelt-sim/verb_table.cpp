@@ -54,6 +54,11 @@ constexpr std::array kVerbs = {
     Verb{"upload", "upload TEXT", kLater, verbs::Upload, "upload takes a status text or done",
          "the client's upload window opens with that status text (`upload Now Uploading "
          "song.mp3`), or takes it when it is open; `upload done` closes it"},
+    Verb{"download", "download FILE | CAPTION | TIMELEFT", kLater, verbs::Download,
+         "download takes FILE | CAPTION | TIMELEFT, or done",
+         "the client's download window opens (or takes the new texts): its first static "
+         "\"Now Downloading FILE\", its caption CAPTION (`File Transfer - 42%`), its second "
+         "static \"About TIMELEFT remaining.\"; `download done` closes it"},
     Verb{"window", "window CAPTION", kLater, verbs::Window, "window takes a caption",
          "the client opens another client window with that caption"},
     Verb{"signon", "signon NAME", kLater, verbs::SignOn, "signon takes a screen name",

@@ -207,6 +207,21 @@ LineResult Upload(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+// "download FILE | CAPTION | TIMELEFT", each part without the spaces around it.
+LineResult Download(Stage& stage, const ScriptLine& line) {
+  if (line.words == "done") {
+    stage.world.client.CloseDownload();
+    return Done();
+  }
+  std::vector<std::string> parts;
+  std::stringstream stream(line.words);
+  for (std::string part; std::getline(stream, part, '|');)
+    parts.push_back(Trim(part));
+  if (parts.size() != 3 || parts[0].empty()) return Misshapen();
+  stage.world.client.OpenDownload(parts[0], parts[1], parts[2]);
+  return Done();
+}
+
 LineResult Window(Stage& stage, const ScriptLine& line) {
   if (line.words.empty()) return Misshapen();
   stage.world.client.OpenWindow(line.words);

@@ -22,6 +22,7 @@ LineResult Limit(Stage& stage, const ScriptLine& line);
 LineResult Offline(Stage& stage, const ScriptLine& line);
 LineResult Online(Stage& stage, const ScriptLine& line);
 LineResult Upload(Stage& stage, const ScriptLine& line);
+LineResult Download(Stage& stage, const ScriptLine& line);
 LineResult Window(Stage& stage, const ScriptLine& line);
 LineResult SignOn(Stage& stage, const ScriptLine& line);
 

@@ -1,6 +1,7 @@
 #include "chat/client_commands.h"
 
 #include "aolwin/chores.h"
+#include "aolwin/download_status.h"
 #include "aolwin/instant_messages.h"
 
 namespace jelt::chat {
@@ -30,8 +31,12 @@ Addressed SplitAtComma(std::string_view arg) {
 }  // namespace
 
 ClientCommands::ClientCommands(platform::Replies& replies, aolwin::Client& client, Shell& shell,
-                               const ClientControls& controls)
-    : replies_(replies), client_(client), shell_(shell), controls_(controls) {}
+                               const ClientControls& controls, IgnoreControl& ignore_control)
+    : replies_(replies),
+      client_(client),
+      shell_(shell),
+      controls_(controls),
+      ignore_control_(ignore_control) {}
 
 Flow ClientCommands::InstantMessage(const CommandLine& line) {
   const Addressed to = SplitAtComma(line.arg);
@@ -116,6 +121,44 @@ Flow ClientCommands::SignOff(const CommandLine&) {
   client_.WaitSeconds(kSignOffPause_s);
   aolwin::SignOff(client_);
   return Flow::kEnd;
+}
+
+// Each part is read at the moment it is told.
+Flow ClientCommands::TellDownload(const CommandLine&) {
+  if (aolwin::DownloadFileName(client_) == aolwin::kNotDownloading) {
+    replies_.Send(BaseBody({" not downloading dumbass!"}));
+    return Flow::kGoOn;
+  }
+  replies_.Send(BaseBody({" file: ", kAccent, " ", aolwin::DownloadFileName(client_), " - ", kBase,
+                          "per: ", kAccent, aolwin::DownloadPercent(client_), " - ", kBase,
+                          "tl: ", kAccent, aolwin::DownloadTimeLeft(client_)}));
+  return Flow::kEnd;
+}
+
+Flow ClientCommands::Ignore(const CommandLine& line) {
+  ignore_control_.IgnoreSN(std::string(line.arg));
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::Unignore(const CommandLine& line) {
+  ignore_control_.UnIgnoreSN(std::string(line.arg));
+  return Flow::kGoOn;
+}
+
+void ClientCommands::ZubXer1_ChatIgnoreSN(const std::string& screen_name) {
+  replies_.Send(BaseBody({" ", kAccent, screen_name, " ", kBase, " ahhh fuck you bitch [x]"}));
+}
+
+void ClientCommands::ZubXer1_ChatUnIgnoreSN(const std::string& screen_name) {
+  replies_.Send(BaseBody({" ", kAccent, screen_name, " ", kBase, " u still a bitch [unx]"}));
+}
+
+void ClientCommands::ZubXer1_ChatIgnoreError() {
+  replies_.Send(BaseBody({kAccent, " error. ", kBase, "sn not ", kAccent, " found"}));
+}
+
+void ClientCommands::ZubXer1_ChatUnIgnoreError() {
+  ZubXer1_ChatIgnoreError();
 }
 
 }  // namespace jelt::chat

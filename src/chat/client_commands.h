@@ -4,6 +4,8 @@
 // here; the state they keep lives on the main window, in the controls named below.
 #pragma once
 
+#include <string>
+
 #include "aolwin/client.h"
 #include "chat/command.h"
 #include "chat/ignore_control.h"
@@ -25,7 +27,7 @@ struct ClientControls {
 class ClientCommands {
  public:
   ClientCommands(platform::Replies& replies, aolwin::Client& client, Shell& shell,
-                 const ClientControls& controls);
+                 const ClientControls& controls, IgnoreControl& ignore_control);
   ClientCommands(const ClientCommands&) = delete;
   ClientCommands& operator=(const ClientCommands&) = delete;
 
@@ -42,12 +44,22 @@ class ClientCommands {
   Flow OldMail(const CommandLine& line);
   Flow SentMail(const CommandLine& line);
   Flow SignOff(const CommandLine& line);
+  Flow TellDownload(const CommandLine& line);
+  Flow Ignore(const CommandLine& line);
+  Flow Unignore(const CommandLine& line);
+
+  // The ignore control's events: each is answered in the room, whoever's line led to it.
+  void ZubXer1_ChatIgnoreSN(const std::string& screen_name);
+  void ZubXer1_ChatUnIgnoreSN(const std::string& screen_name);
+  void ZubXer1_ChatIgnoreError();
+  void ZubXer1_ChatUnIgnoreError();
 
  private:
   platform::Replies& replies_;
   aolwin::Client& client_;
   Shell& shell_;
   ClientControls controls_;
+  IgnoreControl& ignore_control_;
 };
 
 }  // namespace jelt::chat

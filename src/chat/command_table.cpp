@@ -34,7 +34,7 @@ constexpr std::array<Command, 73> kCommands = {{
     {"cmds?",    M, 0, nullptr,                              kNo},    // windows: commands listed
     {"ghost",    M, 0, nullptr,                              kNo},    // client: ghosting on
     {"xghost",   M, 0, nullptr,                              kNo},    // client: ghosting off
-    {"dstats",   M, 0, nullptr,                              kSome},  // client: download status
+    {"dstats",   M, 0, Do<&ClientCommands::TellDownload>,    kSome},  // the download going on
     {"aim?",     M, 0, nullptr,                              kNo},    // client: AIM screen name
     {"stats",    M, 0, Do<&Information::TellStats>,          kNo},    // songs, dir, modes, played
     {"imsoff",   M, 0, Do<&ClientCommands::ImsOff>,          kNo},    // refuse IMs
@@ -84,8 +84,8 @@ constexpr std::array<Command, 73> kCommands = {{
     {"dir",      M, 0, Do<&PlayList::OpenDirectoryChooser>,  kNo},    // the directory chooser
     {"dir *",    M, 5, Do<&PlayList::SetDirectory>,          kSome},  // set the directory
     {"delmp3",   M, 0, Do<&PlayList::DeleteSong>,            kNo},
-    {"x *",      M, 3, nullptr,                              kNo},    // client: ignore a person
-    {"unx *",    M, 5, nullptr,                              kNo},    // client: stop ignoring him
+    {"x *",      M, 3, Do<&ClientCommands::Ignore>,          kNo},    // ignore a person
+    {"unx *",    M, 5, Do<&ClientCommands::Unignore>,        kNo},    // stop ignoring him
     {"bust *",   M, 6, nullptr,                              kNo},    // rooms: bust into a full one
     {"len?",     M, 0, Do<&Playback::TellLength>,            kNo},
     {"tags?",    M, 0, Do<&Tags::TellTags>,                  kSome},
