@@ -14,6 +14,7 @@ Scenario::Scenario(const sim::WorldOptions& options, std::ostream& out)
     Print(ui::VisibleText(line));
   };
   world.client.on_event = [this](const std::string& event) { Print(ui::VisibleText(event)); };
+  world.aim.on_event = [this](const std::string& event) { Print(ui::VisibleText(event)); };
   // The view's events come with their texts made visible already.
   stage_.ui.on_event = [this](const std::string& event) { Print(ShownEvent(event)); };
   stage_.session.on_event = [this](const std::string& event) { Print(ui::VisibleText(event)); };

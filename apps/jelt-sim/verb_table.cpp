@@ -64,6 +64,11 @@ constexpr std::array kVerbs = {
     Verb{"signon", "signon NAME", kLater, verbs::SignOn, "signon takes a screen name",
          "the client (started again if it was closed) signs NAME on, opens the welcome window "
          "and puts him in the room with the people set before"},
+    Verb{"aim", "aim NAME", kLater, verbs::Aim, "aim takes a screen name or off",
+         "AIM runs, signed on as NAME (started again if it ran); `aim off`: AIM is not running"},
+    Verb{"aimoffline", "aimoffline NAME", kLater, verbs::AimOffline,
+         "aimoffline takes a screen name",
+         "AIM cannot reach NAME: a message to him brings up its \"Information\" notice"},
     Verb{"answer", "answer TEXT", kLater, verbs::Answer, "",
          "the answer to the next input box (`answer` alone: an empty answer)"},
     Verb{"cancel", "cancel", kLater, verbs::Cancel, "",

@@ -234,6 +234,22 @@ LineResult SignOn(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+LineResult Aim(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  if (line.words == "off") {
+    stage.world.aim.Stop();
+  } else {
+    stage.world.aim.Start(line.words);
+  }
+  return Done();
+}
+
+LineResult AimOffline(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.aim.SetRefused(line.words, true);
+  return Done();
+}
+
 LineResult Answer(Stage& stage, const ScriptLine& line) {
   stage.ui.QueueAnswer(line.rest);
   return Done();

@@ -25,6 +25,8 @@ LineResult Upload(Stage& stage, const ScriptLine& line);
 LineResult Download(Stage& stage, const ScriptLine& line);
 LineResult Window(Stage& stage, const ScriptLine& line);
 LineResult SignOn(Stage& stage, const ScriptLine& line);
+LineResult Aim(Stage& stage, const ScriptLine& line);
+LineResult AimOffline(Stage& stage, const ScriptLine& line);
 
 // The boxes the program puts up.
 LineResult Answer(Stage& stage, const ScriptLine& line);

@@ -1,5 +1,6 @@
 #include "chat/client_commands.h"
 
+#include "aolwin/aim.h"
 #include "aolwin/chores.h"
 #include "aolwin/download_status.h"
 #include "aolwin/instant_messages.h"
@@ -42,6 +43,18 @@ Flow ClientCommands::InstantMessage(const CommandLine& line) {
   const Addressed to = SplitAtComma(line.arg);
   controls_.Label21.SetCaption(std::string(to.message));
   aolwin::ImPersonInRoom(client_, replies_, to.fragment, controls_.Label21);
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::AimMessage(const CommandLine& line) {
+  const Addressed to = SplitAtComma(line.arg);
+  controls_.Label21.SetCaption(std::string(to.message));
+  aolwin::AimPersonInRoom(client_, replies_, to.fragment, controls_.Label21);
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::TellAimName(const CommandLine&) {
+  replies_.Send(BaseBody({" aim sn is: ", kAccent, aolwin::AimScreenName(client_)}));
   return Flow::kGoOn;
 }
 

@@ -32,6 +32,8 @@ class ClientCommands {
   ClientCommands& operator=(const ClientCommands&) = delete;
 
   Flow InstantMessage(const CommandLine& line);
+  Flow AimMessage(const CommandLine& line);
+  Flow TellAimName(const CommandLine& line);
   Flow ImsOff(const CommandLine& line);
   Flow ImsOn(const CommandLine& line);
   Flow IdleOn(const CommandLine& line);

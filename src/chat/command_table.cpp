@@ -1,7 +1,7 @@
 // The command tables, in their order. A line that has run one row's action is still tested
 // against the later rows unless the action ends the dispatch. A row without an action
-// belongs to a family still to come, named in its comment: the client's commands, rooms
-// and busting, or the program's windows.
+// belongs to a family still to come, named in its comment: rooms and busting, or the
+// program's windows.
 #include "chat/command_table.h"
 
 #include <array>
@@ -28,14 +28,14 @@ constexpr std::array<Command, 73> kCommands = {{
     {"kwel",     M, 0, Do<&ClientCommands::HideWelcome>,     kNo},
     {"swel",     M, 0, Do<&ClientCommands::ShowWelcome>,     kNo},
     {"im *,*",   M, 4, Do<&ClientCommands::InstantMessage>,  kNo},    // IM someone here
-    {"aim *,*",  M, 5, nullptr,                              kNo},    // client: AIM someone here
+    {"aim *,*",  M, 5, Do<&ClientCommands::AimMessage>,      kNo},    // AIM someone here
     {"time?",    M, 0, Do<&Information::TellTime>,           kNo},
     {"date?",    M, 0, Do<&Information::TellDate>,           kNo},
     {"cmds?",    M, 0, nullptr,                              kNo},    // windows: commands listed
     {"ghost",    M, 0, nullptr,                              kNo},    // client: ghosting on
     {"xghost",   M, 0, nullptr,                              kNo},    // client: ghosting off
     {"dstats",   M, 0, Do<&ClientCommands::TellDownload>,    kSome},  // the download going on
-    {"aim?",     M, 0, nullptr,                              kNo},    // client: AIM screen name
+    {"aim?",     M, 0, Do<&ClientCommands::TellAimName>,     kNo},    // AIM's screen name
     {"stats",    M, 0, Do<&Information::TellStats>,          kNo},    // songs, dir, modes, played
     {"imsoff",   M, 0, Do<&ClientCommands::ImsOff>,          kNo},    // refuse IMs
     {"boot?",    M, 0, Do<&Information::TellUptime>,         kNo},
