@@ -19,6 +19,8 @@ namespace jelt::scenario::verbs {
 
 namespace {
 
+constexpr std::string_view kAnsweredByHand = "the boxes are answered by hand here";
+
 LineResult Done() {
   return LineResult::Done();
 }
@@ -251,12 +253,14 @@ LineResult AimOffline(Stage& stage, const ScriptLine& line) {
 }
 
 LineResult Answer(Stage& stage, const ScriptLine& line) {
-  stage.ui.QueueAnswer(line.rest);
+  if (stage.ui == nullptr) return Failed(std::string(kAnsweredByHand));
+  stage.ui->QueueAnswer(line.rest);
   return Done();
 }
 
 LineResult Cancel(Stage& stage, const ScriptLine&) {
-  stage.ui.QueueAnswer(std::nullopt);
+  if (stage.ui == nullptr) return Failed(std::string(kAnsweredByHand));
+  stage.ui->QueueAnswer(std::nullopt);
   return Done();
 }
 

@@ -153,6 +153,18 @@ TEST(ScenarioRunner, MakesNamedPipesAndFailsReadsOfTheClientsMemory) {
   EXPECT_TRUE(std::filesystem::is_fifo(dir / "music/song.mp3"));
 }
 
+// A host's stage acts on the host's world; the boxes there are the person's to answer.
+TEST(ScenarioRunner, AHostsStageActsOnTheHostsWorld) {
+  const TempDir dir;
+  sim::World world(sim::WorldOptions{.home = dir.Path().string()});
+  ui::HeadlessUi view(&world.loop);
+  ui::Session session(world, view);
+  Stage stage(world, session);
+  EXPECT_EQ(RunLine(stage, SplitLine("aim Joe", 0)), std::nullopt);
+  EXPECT_TRUE(world.aim.Running());
+  EXPECT_EQ(RunLine(stage, SplitLine("answer yes", 0)), "the boxes are answered by hand here");
+}
+
 // The edges of each range are taken.
 TEST(ScenarioRunner, TakesNumbersAtTheEdgesOfTheirRanges) {
   const TempDir dir;
