@@ -25,6 +25,12 @@ constexpr std::string_view kLinksTaken =
 constexpr std::string_view kSignedOn =
     "the client refuses instant messages to NAME (not signed on), or takes them again; "
     "everyone else is signed on";
+constexpr std::string_view kRoomPlans =
+    "what the service makes of the member's tries to enter the private room NAME (its name "
+    "compared without spaces, in any case): the next K tries are answered that the room is "
+    "full, then it lets him in; every try is answered with a message box holding TEXT (`room "
+    "Vip answer We are sorry. That room cannot be entered`); or the client captions the room's "
+    "window TEXT when he enters (`room Mo Town caption motown`)";
 constexpr std::string_view kDirectories = "makes a directory, removes a file or directory";
 constexpr std::string_view kModeButtons = "clicks a mode button of the main window";
 
@@ -59,6 +65,10 @@ constexpr std::array kVerbs = {
          "the client's download window opens (or takes the new texts): its first static "
          "\"Now Downloading FILE\", its caption CAPTION (`File Transfer - 42%`), its second "
          "static \"About TIMELEFT remaining.\"; `download done` closes it"},
+    Verb{"room", "room NAME full K", kLater, verbs::Room,
+         "room takes NAME full K, NAME answer TEXT or NAME caption TEXT", kRoomPlans},
+    Verb{"room", "room NAME answer TEXT", kLater, verbs::Room, "", kRoomPlans},
+    Verb{"room", "room NAME caption TEXT", kLater, verbs::Room, "", kRoomPlans},
     Verb{"window", "window CAPTION", kLater, verbs::Window, "window takes a caption",
          "the client opens another client window with that caption"},
     Verb{"signon", "signon NAME", kLater, verbs::SignOn, "signon takes a screen name",

@@ -224,6 +224,34 @@ LineResult Download(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+// "room NAME full K", "room NAME answer TEXT", "room NAME caption TEXT": the name runs to the
+// first of the three words that follows it, so that it may hold spaces.
+LineResult Room(Stage& stage, const ScriptLine& line) {
+  const std::vector<std::string>& args = line.args;
+  for (std::size_t at = 1; at + 1 < args.size(); ++at) {
+    const std::string& kind = args[at];
+    if (kind != "full" && kind != "answer" && kind != "caption") continue;
+    std::string name = args[0];
+    for (std::size_t i = 1; i < at; ++i)
+      name += " " + args[i];
+    std::string text = args[at + 1];
+    for (std::size_t i = at + 2; i < args.size(); ++i)
+      text += " " + args[i];
+    if (kind == "full") {
+      const std::optional<int> tries =
+          at + 2 == args.size() ? ParseWhole<int>(args[at + 1], 0) : std::nullopt;
+      if (!tries) return Misshapen();
+      stage.world.client.SetRoomFull(name, *tries);
+    } else if (kind == "answer") {
+      stage.world.client.SetRoomAnswer(name, text);
+    } else {
+      stage.world.client.SetRoomCaption(name, text);
+    }
+    return Done();
+  }
+  return Misshapen();
+}
+
 LineResult Window(Stage& stage, const ScriptLine& line) {
   if (line.words.empty()) return Misshapen();
   stage.world.client.OpenWindow(line.words);

@@ -79,8 +79,8 @@ constexpr std::array<Command, 73> kCommands = {{
     {"unmute",   E, 0, Do<&Playback::UnmuteSong>,            kSome},
     {"repon",    E, 0, Do<&Playback::RepeatOn>,              kSome},
     {"repoff",   E, 0, Do<&Playback::RepeatOff>,             kSome},
-    {"pr *",     M, 4, nullptr,                              kNo},    // rooms: go to a private one
-    {"spr *",    M, 5, nullptr,                              kNo},    // rooms: the same, quietly
+    {"pr *",     M, 4, Do<&RoomCommands::EnterRoom>,         kNo},    // go to a private room
+    {"spr *",    M, 5, Do<&RoomCommands::EnterRoomQuietly>,  kNo},    // the same, quietly
     {"dir",      M, 0, Do<&PlayList::OpenDirectoryChooser>,  kNo},    // the directory chooser
     {"dir *",    M, 5, Do<&PlayList::SetDirectory>,          kSome},  // set the directory
     {"delmp3",   M, 0, Do<&PlayList::DeleteSong>,            kNo},

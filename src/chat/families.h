@@ -1,8 +1,8 @@
 // The command families: one class each, owning its state. The rows of the command tables
 // point into them, a row's action being one family's command wrapped by Do.
 //
-// Families still to come (rooms and busting, window commands) join here as they are built;
-// until then their rows have no action.
+// Families still to come (the window commands) join here as they are built; until then their
+// rows have no action.
 #pragma once
 
 #include <tuple>
@@ -12,6 +12,7 @@
 #include "chat/information.h"
 #include "chat/play_list.h"
 #include "chat/playback.h"
+#include "chat/rooms.h"
 #include "chat/search.h"
 #include "chat/tags.h"
 
@@ -24,10 +25,12 @@ struct Families {
   Information information;
   Tags tags;
   ClientCommands client;
+  RoomCommands rooms;
 
   template <typename Family>
   Family& Of() {
-    return std::get<Family&>(std::tie(playback, search, play_list, information, tags, client));
+    return std::get<Family&>(
+        std::tie(playback, search, play_list, information, tags, client, rooms));
   }
 };
 

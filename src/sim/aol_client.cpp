@@ -170,6 +170,18 @@ void AolClient::SetOffline(std::string_view name, bool offline) {
   program_->SetOffline(Utf8ToCp1252(key), offline);
 }
 
+void AolClient::SetRoomFull(std::string_view room, int tries) {
+  program_->PlanFor(Utf8ToCp1252(room)).full = tries;
+}
+
+void AolClient::SetRoomAnswer(std::string_view room, std::string_view text) {
+  program_->PlanFor(Utf8ToCp1252(room)).answer = Utf8ToCp1252(text);
+}
+
+void AolClient::SetRoomCaption(std::string_view room, std::string_view caption) {
+  program_->PlanFor(Utf8ToCp1252(room)).caption = Utf8ToCp1252(caption);
+}
+
 void AolClient::OpenWindow(std::string_view caption) {
   OnFrame([&](client::MainFrame& frame) { frame.OpenWindow(Utf8ToCp1252(caption)); });
 }

@@ -21,6 +21,8 @@
 //                                      "Button" "OK"
 //   "#32768"                           the popup menu of the third toolbar icon
 //
+// The client's private-room link is "aol://2719:2-2-" followed by the room's name: a moment
+// later the member is in the room, "[room] CAPTION", or the client answers in a message box.
 // The client's instant-message link is "aol://9293:" followed by the screen name; its menu
 // bar's "Sign Off" command signs the member off. The client's faults (ignored Enter presses,
 // ignored links, closing) come from the world's fault plan. This side speaks UTF-8; inside
@@ -81,6 +83,13 @@ class AolClient {
   // The service refuses instant messages to a person (he is not signed on), or takes them
   // again. Everybody else is signed on.
   void SetOffline(std::string_view name, bool offline);
+  // What the service makes of the member's tries to enter a private room, found by its name
+  // without spaces in any case: the next `tries` tries are answered that the room is full
+  // (then it lets him in); every try is answered with a message box holding `text`; or the
+  // client captions the room's window with `caption` when he enters.
+  void SetRoomFull(std::string_view room, int tries);
+  void SetRoomAnswer(std::string_view room, std::string_view text);
+  void SetRoomCaption(std::string_view room, std::string_view caption);
   // Another client window with that caption.
   void OpenWindow(std::string_view caption);
   // The download window, as a download goes: the file, the window's caption and the time
@@ -99,7 +108,8 @@ class AolClient {
   // A message box came up ("NAME" is its text, UTF-8).
   std::function<void(const std::string& text)> on_message_box;
   // What the client did that the service or a person would see besides the room's lines,
-  // UTF-8: "[im] NAME: TEXT", "[im refused] NAME", "[ims] off", "[ims] on", "[mail] new",
+  // UTF-8: "[room] CAPTION", "[im] NAME: TEXT", "[im refused] NAME", "[ims] off", "[ims] on",
+  // "[mail] new",
   // "[mail] old", "[mail] sent", "[signoff]", and "[window] CAPTION hidden" (shown,
   // minimised, restored) for a client window that the program changed.
   std::function<void(const std::string& event)> on_event;

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "platform/text.h"
+#include "sim/client/chat_room.h"
 #include "sim/client/main_frame.h"
+#include "sim/client/people_list.h"
 
 namespace jelt::sim::client {
 
@@ -19,6 +21,18 @@ constexpr LPCSTR kClasses[] = {"AOL Frame25", "AOL Toolbar",   "_AOL_Toolbar", "
 
 std::string LowerName(const std::string& name) {
   return platform::Utf8ToCp1252(platform::LowerCase(platform::Cp1252ToUtf8(name)));
+}
+
+std::string RoomKey(const std::string& name) {
+  std::string key;
+  for (const char c : LowerName(name)) {
+    if (c != ' ') key += c;
+  }
+  return key;
+}
+
+AolProgram::RoomPlan& AolProgram::PlanFor(const std::string& room) {
+  return room_plans_[RoomKey(room)];
 }
 
 void AolProgram::Start() {
@@ -59,6 +73,29 @@ void AolProgram::OpenLink(const std::string& link) {
   if (frame == nullptr || !signed_on_) return;
   const std::string lowered = LowerName(link);
   if (lowered.rfind(kImLinkPrefix, 0) == 0) frame->OpenSendIm(link.substr(kImLinkPrefix.size()));
+  if (lowered.rfind(kRoomLinkPrefix, 0) == 0) EnterRoom(link.substr(kRoomLinkPrefix.size()));
+}
+
+// A try is answered with a message box, or takes the member into the room; he stays where he
+// is when he is in that room already.
+void AolProgram::EnterRoom(const std::string& name) {
+  MainFrame* frame = Frame();
+  const std::string key = RoomKey(name);
+  RoomPlan& plan = PlanFor(name);
+  if (key.empty()) {
+    frame->ShowMessageBox("Invalid room name.");
+  } else if (plan.full > 0) {
+    --plan.full;
+    frame->ShowMessageBox(std::string(kRoomFullText));
+  } else if (!plan.answer.empty()) {
+    frame->ShowMessageBox(plan.answer);
+  } else if (ChatRoom* here = frame->Room(); here == nullptr || RoomKey(here->Caption()) != key) {
+    const std::string caption = plan.caption.empty() ? name : plan.caption;
+    if (ChatRoom* room = frame->OpenRoom(caption)) {
+      if (PeopleList* people = room->People()) people->SetPeople({});
+      Tell("[room] " + caption);
+    }
+  }
 }
 
 void AolProgram::MessageLoopTurn() {

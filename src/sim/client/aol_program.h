@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ class AolProgram {
   // The client's link that opens a "Send Instant Message" window addressed to the screen
   // name that follows it.
   static constexpr std::string_view kImLinkPrefix = "aol://9293:";
+  // The client's link that takes the member into the private room named after it.
+  static constexpr std::string_view kRoomLinkPrefix = "aol://2719:2-2-";
+  // What the client says when a room has no place left.
+  static constexpr std::string_view kRoomFullText = "Sorry, the room you requested is full.";
 
   // What WinMain does before its message loop: registers the client's classes, opens the
   // main window and signs the member on.
@@ -60,6 +65,18 @@ class AolProgram {
   // Opens what a link typed into the link box stands for; links the client does not know
   // open nothing, and nothing opens while the member is signed off.
   void OpenLink(const std::string& link);
+
+  // What the service makes of tries to enter a room, set by the world and found by the
+  // room's name without spaces in lower case: the next `full` tries are answered that the
+  // room is full; every try is answered with `answer` when it is set; the client captions the
+  // room's window with `caption` when it is set, and otherwise with the name as the link has
+  // it.
+  struct RoomPlan {
+    int full = 0;
+    std::string answer;
+    std::string caption;
+  };
+  RoomPlan& PlanFor(const std::string& room);
 
   // Who is not signed on to the service: the client refuses instant messages to them.
   bool Offline(const std::string& name) const;
@@ -89,6 +106,9 @@ class AolProgram {
   }
 
  private:
+  // What a private-room link opens: the room, or the service's answer.
+  void EnterRoom(const std::string& name);
+
   std::string member_;
   FaultPlan& faults_;
   HWND main_ = nullptr;
@@ -96,11 +116,14 @@ class AolProgram {
   bool takes_ims_ = true;
   std::set<std::string> ignored_;  // lower-cased
   std::set<std::string> offline_;  // lower-cased
+  std::map<std::string, RoomPlan> room_plans_;
   std::size_t transcript_limit_ = TranscriptControl::kDefaultLimit;
   std::vector<std::string> record_;
 };
 
 // Screen names as the client compares them.
 std::string LowerName(const std::string& name);
+// Room names as the client compares them: lower-cased, without spaces.
+std::string RoomKey(const std::string& name);
 
 }  // namespace jelt::sim::client

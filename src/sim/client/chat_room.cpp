@@ -1,6 +1,7 @@
 #include "sim/client/chat_room.h"
 
 #include <memory>
+#include <vector>
 
 #include "sim/client/icon_button.h"
 #include "sim/client/input_box.h"
@@ -56,6 +57,12 @@ InputBox* ChatRoom::Input() const {
 
 PeopleList* ChatRoom::People() const {
   return ClientWindow::Of<PeopleList>(people_);
+}
+
+std::string ChatRoom::Caption() const {
+  std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
+  const int length = GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()));
+  return std::string(text.data(), static_cast<std::size_t>(length < 0 ? 0 : length));
 }
 
 void ChatRoom::AddLine(const std::string& name, const std::string& text) {

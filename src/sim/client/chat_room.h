@@ -26,6 +26,8 @@ class ChatRoom final : public ClientWindow {
   TranscriptBox* Transcript() const;
   InputBox* Input() const;
   PeopleList* People() const;
+  // The room's name, as the window's caption shows it.
+  std::string Caption() const;
 
   void AddLine(const std::string& name, const std::string& text);
 
