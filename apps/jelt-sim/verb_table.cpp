@@ -145,7 +145,7 @@ constexpr std::array kVerbs = {
          "that the window lists with a Click, such as `Form10.Command1` (Set Tags), "
          "`Form10.Command2` (Cancel), `Form10.Label6` (close), `Form10.Label7` (minimise), "
          "`Form10.Label8` (drag), `Form9.Label13` (minimise), `Form9.Label14` (close), "
-         "`Form9.Label15` (drag), `Form1.Label14` (close and end); a greyed control ignores it, "
+         "`Form9.Label15` (drag), `Form8.Command1` (stop busting), `Form1.Label14` (close and end); a greyed control ignores it, "
          "and a window that is not loaded now is not there to click"},
     Verb{"set", "set FORM.CONTROL VALUE", kLater, verbs::Set, "set takes FORM.CONTROL and a value",
          "fills a text box of one of the program's windows with VALUE (everything after the one "

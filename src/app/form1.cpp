@@ -23,8 +23,13 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
     : platform::Form("Form1"),
       ports_(ports),
       Timer4(ports.loop, aolwin::kIdleInterval_ms, [this] { Timer4_Timer(); }),
+      Timer5(ports.loop, aolwin::kRetryInterval_ms, [this] { Timer5_Timer(); }),
+      Timer6(ports.loop, aolwin::kWatchInterval_ms, [this] { Timer6_Timer(); }),
       client_(ports.windows, ports.loop, ports.ui),
       replies_(client_, Label24),
+      busting_{Label22, Label23, Timer5, Timer6},
+      Form8(forms,
+            [this] { return std::make_shared<aolwin::Form8>(ports_.ui, replies_, busting_); }),
       player(player::PlayerContext{media_player, replies_, ports.ui, *this, ports.loop,
                                    ports.process, ports.random, ports.files, forms}),
       tags_(ports.files),
@@ -33,10 +38,11 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
           id3tag::SelectedSong{[this] { return player.EntryPath(player.List4.Text()); },
                                [this] { return player::StripMp3(player.List4.Text()); }},
           ports.loop, replies_, ports.ui, forms}),
-      interpreter(chat::InterpreterContext{
-          client_, replies_, Label24, player, *this, ports.clock, ports.system, ports.process,
-          ports.random, tag_windows, ports.files,
-          chat::ClientControls{Label21, Label18, Label19, Timer4}}) {
+      interpreter(chat::InterpreterContext{client_, replies_, Label24, player, *this, ports.clock,
+                                           ports.system, ports.process, ports.random, tag_windows,
+                                           ports.files,
+                                           chat::ClientControls{Label21, Label18, Label19, Timer4},
+                                           chat::RoomControls{busting_, Form8}}) {
   using platform::Event;
   using platform::EventArgs;
   ListControls({
@@ -48,6 +54,8 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
       {"Label21", &Label21},
       {"Label18", &Label18},
       {"Label19", &Label19},
+      {"Label22", &Label22},
+      {"Label23", &Label23},
       {"txtdir", &player.txtdir},
       {"File1", &player.File1},
       {"List4", &player.List4},
@@ -133,6 +141,20 @@ void Form1::Label14_Click() {
 
 void Form1::Timer4_Timer() {
   aolwin::IdleTick(client_, replies_, Label19, Label18, UserHandle);
+}
+
+void Form1::Timer5_Timer() {
+  aolwin::RetryTick(client_, busting_);
+}
+
+void Form1::Timer6_Timer() {
+  if (!busting_watch_.Tick(client_, Label22, Timer6)) return;
+  Timer5.SetEnabled(false);
+  Timer6.SetEnabled(false);
+  Form8.Hide();
+  replies_.Send(aolwin::BustedBody(UserHandle, client_.ReadWindowCaption(client_.FindChatRoom()),
+                                   Label23.Caption()));
+  Label23.SetCaption("0");
 }
 
 void Form1::Label15_Click() {

@@ -6,14 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "aolwin/busting.h"
 #include "aolwin/chat_replies.h"
 #include "aolwin/client.h"
+#include "aolwin/stop_busting_window.h"
 #include "app/ports.h"
 #include "chat/interpreter.h"
 #include "chat/shell.h"
 #include "id3tag/id3_tags.h"
 #include "id3tag/tag_windows.h"
 #include "platform/form.h"
+#include "platform/form_holder.h"
 #include "platform/forms.h"
 #include "platform/media_engine.h"
 #include "platform/timer.h"
@@ -60,11 +63,26 @@ class Form1 final : public platform::Form, public chat::Shell {
   platform::Label Label19{"0"};
   platform::Timer Timer4;
   void Timer4_Timer();
+  // Busting into a room: the room, the tries counted, the timer that opens the room's link
+  // and the one that watches for the room.
+  platform::Label Label22;
+  platform::Label Label23{"0"};
+  platform::Timer Timer5;
+  platform::Timer Timer6;
+  void Timer5_Timer();
+  void Timer6_Timer();
 
  private:
   aolwin::Client client_;
   aolwin::ChatReplies replies_;
+  aolwin::BustingControls busting_;
+  aolwin::BustingWatch busting_watch_;
 
+ public:
+  // The stop-busting window.
+  platform::FormHolder<aolwin::Form8> Form8;
+
+ private:
  public:
   player::Player player;
 

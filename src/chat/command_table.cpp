@@ -1,7 +1,7 @@
 // The command tables, in their order. A line that has run one row's action is still tested
 // against the later rows unless the action ends the dispatch. A row without an action
-// belongs to a family still to come, named in its comment: rooms and busting, or the
-// program's windows.
+// belongs to a family still to come, named in its comment: ghosting, or the program's
+// windows.
 #include "chat/command_table.h"
 
 #include <array>
@@ -86,7 +86,7 @@ constexpr std::array<Command, 73> kCommands = {{
     {"delmp3",   M, 0, Do<&PlayList::DeleteSong>,            kNo},
     {"x *",      M, 3, Do<&ClientCommands::Ignore>,          kNo},    // ignore a person
     {"unx *",    M, 5, Do<&ClientCommands::Unignore>,        kNo},    // stop ignoring him
-    {"bust *",   M, 6, nullptr,                              kNo},    // rooms: bust into a full one
+    {"bust *",   M, 6, Do<&RoomCommands::Bust>,              kNo},    // bust into a full room
     {"len?",     M, 0, Do<&Playback::TellLength>,            kNo},
     {"tags?",    M, 0, Do<&Tags::TellTags>,                  kSome},
     {"etags",    M, 0, Do<&Tags::EditTags>,                  kSome},

@@ -18,7 +18,8 @@ Interpreter::Interpreter(const InterpreterContext& context)
                        context.process},
           .tags{context.player, context.replies, context.client, context.tag_windows},
           .client{context.replies, context.client, context.shell, context.client_controls, ZubXer1},
-          .rooms{context.replies, context.client, context.shell, context.files},
+          .rooms{context.replies, context.client, context.shell, context.files,
+                 context.room_controls},
       },
       client_(context.client) {
   ZubXer1.ChatIgnoreSN = [this](const std::string& sn) {

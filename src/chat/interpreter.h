@@ -42,6 +42,7 @@ struct InterpreterContext {
   id3tag::TagWindows& tag_windows;
   platform::Files& files;
   ClientControls client_controls;
+  RoomControls room_controls;
 };
 
 class Interpreter {

@@ -6,8 +6,8 @@
 namespace jelt::chat {
 
 RoomCommands::RoomCommands(platform::Replies& replies, aolwin::Client& client, Shell& shell,
-                           platform::Files& files)
-    : replies_(replies), client_(client), shell_(shell), files_(files) {}
+                           platform::Files& files, const RoomControls& controls)
+    : replies_(replies), client_(client), shell_(shell), files_(files), controls_(controls) {}
 
 // The line that says the member entered names him by the handle as the settings file holds
 // it now, not by the copy the main window keeps.
@@ -20,6 +20,15 @@ Flow RoomCommands::EnterRoom(const CommandLine& line) {
 
 Flow RoomCommands::EnterRoomQuietly(const CommandLine& line) {
   aolwin::EnterPrivateRoomQuietly(client_, replies_, line.arg);
+  return Flow::kGoOn;
+}
+
+// A "bust" while busting names the room anew; the tries go on counting.
+Flow RoomCommands::Bust(const CommandLine& line) {
+  controls_.busting.Label22.SetCaption(std::string(line.arg));
+  controls_.Form8.Show();
+  controls_.busting.Timer5.SetEnabled(true);
+  controls_.busting.Timer6.SetEnabled(true);
   return Flow::kGoOn;
 }
 

@@ -57,6 +57,7 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
       directory_panel_(session_),
       tag_viewer_panel_(session_),
       tag_editor_panel_(session_),
+      stop_busting_panel_(session_),
       session_(world, app::Ports{.windows = world.desktop,
                                  .loop = world.loop,
                                  .clock = world.clock,
@@ -94,9 +95,9 @@ void TerminalApp::Wire() {
   view_.on_line = [this](const std::string& line) { OnLine(line); };
   view_.on_help = [this] { ShowHelp(); };
   view_.on_quit = [this] { Leave(Ending::kLeft); };
-  for (TerminalPanel* panel :
-       std::initializer_list<TerminalPanel*>{&player_panel_, &playlist_panel_, &directory_panel_,
-                                             &tag_viewer_panel_, &tag_editor_panel_})
+  for (TerminalPanel* panel : std::initializer_list<TerminalPanel*>{
+           &player_panel_, &playlist_panel_, &directory_panel_, &tag_viewer_panel_,
+           &tag_editor_panel_, &stop_busting_panel_})
     view_.AddPanel(*panel);
 }
 

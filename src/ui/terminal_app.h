@@ -24,6 +24,7 @@
 #include "ui/playlist_panel.h"
 #include "ui/session.h"
 #include "ui/stderr_capture.h"
+#include "ui/stop_busting_panel.h"
 #include "ui/tag_editor_panel.h"
 #include "ui/tag_viewer_panel.h"
 #include "ui/terminal_input.h"
@@ -96,6 +97,7 @@ class TerminalApp {
   DirectoryPanel directory_panel_;
   TagViewerPanel tag_viewer_panel_;
   TagEditorPanel tag_editor_panel_;
+  StopBustingPanel stop_busting_panel_;
   Session session_;
   int copies_ = 0;
   // Last, so that it stops first: its thread posts to the loop on this object's behalf.

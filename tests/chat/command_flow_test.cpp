@@ -24,12 +24,13 @@ namespace jelt::chat {
 namespace {
 
 // What the member said before the line, through the room, to bring the program into a state,
-// and whether the client shows a download going on.
+// whether the client shows a download going on, and a room that the client keeps full.
 struct State {
   const char* name;
   bool songs;
   std::vector<std::string> said;
   bool downloading = false;
+  const char* full_room = nullptr;
 };
 
 const State kStates[] = {
@@ -42,6 +43,7 @@ const State kStates[] = {
     {"a pending choice", true, {"p o"}},  // "one" and "two"
     {"a pending choice in the window", true, {"p o", "view"}},
     {"a download going on", true, {}, true},
+    {"busting going on", true, {"bust packed"}, false, "packed"},
 };
 
 using Handler = void (Interpreter::*)(const std::string&, const std::string&);
@@ -100,6 +102,7 @@ class Room {
     }
     program_.Start();
     if (state.downloading) program_.Client().OpenDownload("one.mp3", "File Transfer - 4%", "1 min");
+    if (state.full_room != nullptr) program_.Client().SetRoomFull(state.full_room, 1000000);
     for (const std::string& text : state.said) {
       program_.MemberSays(text);
       program_.Wait(3);

@@ -1,0 +1,23 @@
+// The stop-busting window (Form8) as a panel while it is shown: its one button, "stop", which
+// Enter or the space bar presses while the panel has the focus.
+#pragma once
+
+#include <vector>
+
+#include "ui/form_panel.h"
+
+namespace jelt::ui {
+
+class StopBustingPanel final : public FormPanel {
+ public:
+  explicit StopBustingPanel(Session& session) : FormPanel(session, "Form8", "busting") {}
+
+  std::string Name() const override { return "busting"; }
+  bool HandleKey(const Key& key) override;
+
+ private:
+  std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,
+                                       bool focused) const override;
+};
+
+}  // namespace jelt::ui
