@@ -7,13 +7,31 @@
 
 namespace jelt::scenario {
 
+namespace {
+
+// An event whose lines after the first each follow a tab ("[privacy] saved" and the choices
+// checked), made visible a line at a time, so that the breaks between them stay.
+std::string VisibleLines(const std::string& event) {
+  std::string shown;
+  std::size_t start = 0;
+  for (std::size_t end = event.find("\n\t");; end = event.find("\n\t", start)) {
+    if (start > 0) shown += "\n\t";
+    shown += ui::VisibleText(event.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) break;
+    start = end + 2;
+  }
+  return shown;
+}
+
+}  // namespace
+
 Scenario::Scenario(const sim::WorldOptions& options, std::ostream& out)
     : out_(out), stage_(options) {
   sim::World& world = stage_.world;
   world.client.on_transcript_line = [this](const std::string& line) {
     Print(ui::VisibleText(line));
   };
-  world.client.on_event = [this](const std::string& event) { Print(ui::VisibleText(event)); };
+  world.client.on_event = [this](const std::string& event) { Print(VisibleLines(event)); };
   world.aim.on_event = [this](const std::string& event) { Print(ui::VisibleText(event)); };
   // The view's events come with their texts made visible already.
   stage_.ui->on_event = [this](const std::string& event) { Print(ShownEvent(event)); };

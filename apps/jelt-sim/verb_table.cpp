@@ -31,6 +31,9 @@ constexpr std::string_view kRoomPlans =
     "full, then it lets him in; every try is answered with a message box holding TEXT (`room "
     "Vip answer We are sorry. That room cannot be entered`); or the client captions the room's "
     "window TEXT when he enters (`room Mo Town caption motown`)";
+constexpr std::string_view kBuddyList =
+    "the client's buddy list window is open or closed; `buddylist stuck`: the key stroke that "
+    "asks the client for it opens nothing, until `buddylist open` or `buddylist close`";
 constexpr std::string_view kDirectories = "makes a directory, removes a file or directory";
 constexpr std::string_view kModeButtons = "clicks a mode button of the main window";
 
@@ -69,6 +72,15 @@ constexpr std::array kVerbs = {
          "room takes NAME full K, NAME answer TEXT or NAME caption TEXT", kRoomPlans},
     Verb{"room", "room NAME answer TEXT", kLater, verbs::Room, "", kRoomPlans},
     Verb{"room", "room NAME caption TEXT", kLater, verbs::Room, "", kRoomPlans},
+    Verb{"buddylist open", "buddylist open", kLater, verbs::BuddyList, "",
+         kBuddyList},
+    Verb{"buddylist close", "buddylist close", kLater, verbs::BuddyList, "",
+         kBuddyList},
+    Verb{"buddylist stuck", "buddylist stuck", kLater, verbs::BuddyList, "",
+         kBuddyList},
+    Verb{"dialog", "dialog CAPTION", kLater, verbs::Dialog, "dialog takes a caption",
+         "another program (neither the client nor AIM) shows a \"#32770\" dialog with that "
+         "caption; it stays until it is closed"},
     Verb{"window", "window CAPTION", kLater, verbs::Window, "window takes a caption",
          "the client opens another client window with that caption"},
     Verb{"signon", "signon NAME", kLater, verbs::SignOn, "signon takes a screen name",

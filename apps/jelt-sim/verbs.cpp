@@ -252,6 +252,24 @@ LineResult Room(Stage& stage, const ScriptLine& line) {
   return Misshapen();
 }
 
+LineResult BuddyList(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  if (line.args[0] == "open") {
+    stage.world.client.OpenBuddyList();
+  } else if (line.args[0] == "close") {
+    stage.world.client.CloseBuddyList();
+  } else {
+    stage.world.client.SetBuddyListStuck();
+  }
+  return Done();
+}
+
+LineResult Dialog(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.other.ShowDialog(line.words);
+  return Done();
+}
+
 LineResult Window(Stage& stage, const ScriptLine& line) {
   if (line.words.empty()) return Misshapen();
   stage.world.client.OpenWindow(line.words);

@@ -24,6 +24,8 @@ LineResult Online(Stage& stage, const ScriptLine& line);
 LineResult Upload(Stage& stage, const ScriptLine& line);
 LineResult Download(Stage& stage, const ScriptLine& line);
 LineResult Room(Stage& stage, const ScriptLine& line);
+LineResult BuddyList(Stage& stage, const ScriptLine& line);
+LineResult Dialog(Stage& stage, const ScriptLine& line);
 LineResult Window(Stage& stage, const ScriptLine& line);
 LineResult SignOn(Stage& stage, const ScriptLine& line);
 LineResult Aim(Stage& stage, const ScriptLine& line);

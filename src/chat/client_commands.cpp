@@ -3,6 +3,7 @@
 #include "aolwin/aim.h"
 #include "aolwin/chores.h"
 #include "aolwin/download_status.h"
+#include "aolwin/ghosting.h"
 #include "aolwin/instant_messages.h"
 
 namespace jelt::chat {
@@ -96,6 +97,18 @@ Flow ClientCommands::UpchatOn(const CommandLine&) {
 Flow ClientCommands::UpchatOff(const CommandLine&) {
   aolwin::UpchatOff(client_);
   replies_.Send(BaseBody({" upchat: ", kAccent, "off"}));
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::GhostOn(const CommandLine&) {
+  replies_.Send(BaseBody({" you are now ", kAccent, "ghosting"}));
+  aolwin::GhostOn(client_);
+  return Flow::kGoOn;
+}
+
+Flow ClientCommands::GhostOff(const CommandLine&) {
+  aolwin::GhostOff(client_);
+  replies_.Send(BaseBody({" you are no longer ", kAccent, "ghosting"}));
   return Flow::kGoOn;
 }
 

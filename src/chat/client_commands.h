@@ -1,6 +1,6 @@
-// The client commands: instant messages and AIM, going idle, upchat, the welcome window, the
-// mail boxes, download status, signing off and ignoring people in the room. The work is done
-// by the client automation (aolwin) and by the ignore control, whose four events are answered
+// The client commands: instant messages and AIM, going idle, upchat, ghosting, the welcome
+// window, the mail boxes, download status, signing off and ignoring people in the room. The work is
+// done by the client automation (aolwin) and by the ignore control, whose four events are answered
 // here; the state they keep lives on the main window, in the controls named below.
 #pragma once
 
@@ -40,6 +40,8 @@ class ClientCommands {
   Flow IdleOff(const CommandLine& line);
   Flow UpchatOn(const CommandLine& line);
   Flow UpchatOff(const CommandLine& line);
+  Flow GhostOn(const CommandLine& line);
+  Flow GhostOff(const CommandLine& line);
   Flow HideWelcome(const CommandLine& line);
   Flow ShowWelcome(const CommandLine& line);
   Flow NewMail(const CommandLine& line);

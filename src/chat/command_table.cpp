@@ -1,7 +1,6 @@
 // The command tables, in their order. A line that has run one row's action is still tested
 // against the later rows unless the action ends the dispatch. A row without an action
-// belongs to a family still to come, named in its comment: ghosting, or the program's
-// windows.
+// belongs to a family still to come, named in its comment: the program's windows.
 #include "chat/command_table.h"
 
 #include <array>
@@ -32,8 +31,8 @@ constexpr std::array<Command, 73> kCommands = {{
     {"time?",    M, 0, Do<&Information::TellTime>,           kNo},
     {"date?",    M, 0, Do<&Information::TellDate>,           kNo},
     {"cmds?",    M, 0, nullptr,                              kNo},    // windows: commands listed
-    {"ghost",    M, 0, nullptr,                              kNo},    // client: ghosting on
-    {"xghost",   M, 0, nullptr,                              kNo},    // client: ghosting off
+    {"ghost",    M, 0, Do<&ClientCommands::GhostOn>,         kNo},    // hide from members
+    {"xghost",   M, 0, Do<&ClientCommands::GhostOff>,        kNo},    // be seen again
     {"dstats",   M, 0, Do<&ClientCommands::TellDownload>,    kSome},  // the download going on
     {"aim?",     M, 0, Do<&ClientCommands::TellAimName>,     kNo},    // AIM's screen name
     {"stats",    M, 0, Do<&Information::TellStats>,          kNo},    // songs, dir, modes, played

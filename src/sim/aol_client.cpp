@@ -182,6 +182,20 @@ void AolClient::SetRoomCaption(std::string_view room, std::string_view caption) 
   program_->PlanFor(Utf8ToCp1252(room)).caption = Utf8ToCp1252(caption);
 }
 
+void AolClient::OpenBuddyList() {
+  program_->SetBuddyListStuck(false);
+  OnFrame([](client::MainFrame& frame) { frame.OpenBuddyList(); });
+}
+
+void AolClient::CloseBuddyList() {
+  program_->SetBuddyListStuck(false);
+  OnFrame([](client::MainFrame& frame) { frame.CloseBuddyList(); });
+}
+
+void AolClient::SetBuddyListStuck() {
+  program_->SetBuddyListStuck(true);
+}
+
 void AolClient::OpenWindow(std::string_view caption) {
   OnFrame([&](client::MainFrame& frame) { frame.OpenWindow(Utf8ToCp1252(caption)); });
 }

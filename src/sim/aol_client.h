@@ -21,6 +21,10 @@
 //                                      "Button" "OK"
 //   "#32768"                           the popup menu of the third toolbar icon
 //
+// The buddy list "Buddy List Window" opens a moment after the key stroke "V" to the toolbar's
+// tenth icon; its fifth icon opens "NAME's Buddy Lists", whose fifth icon opens "Privacy
+// Preferences" (see sim/client/privacy_window.h); saving there tells "[privacy] saved" with
+// the checked choices, a line each after a tab, and brings up the client's dialog.
 // The client's private-room link is "aol://2719:2-2-" followed by the room's name: a moment
 // later the member is in the room, "[room] CAPTION", or the client answers in a message box.
 // The client's instant-message link is "aol://9293:" followed by the screen name; its menu
@@ -90,6 +94,11 @@ class AolClient {
   void SetRoomFull(std::string_view room, int tries);
   void SetRoomAnswer(std::string_view room, std::string_view text);
   void SetRoomCaption(std::string_view room, std::string_view caption);
+  // The buddy list is open or closed; stuck, the key stroke that asks for it opens nothing
+  // until it is opened or closed here.
+  void OpenBuddyList();
+  void CloseBuddyList();
+  void SetBuddyListStuck();
   // Another client window with that caption.
   void OpenWindow(std::string_view caption);
   // The download window, as a download goes: the file, the window's caption and the time

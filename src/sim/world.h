@@ -14,6 +14,7 @@
 #include "sim/aol_client.h"
 #include "sim/desktop.h"
 #include "sim/fault_plan.h"
+#include "sim/other_program.h"
 #include "sim/recording_files.h"
 #include "sim/sim_ports.h"
 #include "sim/virtual_clock.h"
@@ -59,6 +60,8 @@ class World {
   AolClient client;
   // AIM, which runs beside the client once the script starts it.
   AimClient aim{desktop};
+  // A program of no particular kind, for the dialogs of others.
+  OtherProgram other{desktop};
   SimSystemInfo system{loop, 0};
   SimSound sound;
   SimProcess process;

@@ -98,6 +98,17 @@ void AolProgram::EnterRoom(const std::string& name) {
   }
 }
 
+void AolProgram::ToolbarKey(int icon, WPARAM key) {
+  MainFrame* frame = Frame();
+  if (frame == nullptr || !signed_on_ || buddy_list_stuck_) return;
+  if (icon == kBuddyListIcon && key == 'V') frame->OpenBuddyListSoon();
+}
+
+bool AolProgram::PrivacyChoice(const std::string& caption) const {
+  const auto choice = privacy_.find(caption);
+  return choice != privacy_.end() && choice->second;
+}
+
 void AolProgram::MessageLoopTurn() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {

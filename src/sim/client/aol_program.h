@@ -78,6 +78,17 @@ class AolProgram {
   };
   RoomPlan& PlanFor(const std::string& room);
 
+  // A key stroke (WM_CHAR) to a toolbar icon: "V" to the tenth opens the buddy list a moment
+  // later, unless the client is stuck and opens nothing.
+  static constexpr int kBuddyListIcon = 9;
+  void ToolbarKey(int icon, WPARAM key);
+  void SetBuddyListStuck(bool stuck) { buddy_list_stuck_ = stuck; }
+
+  // The privacy preferences' choices as the service keeps them, by their captions: at first
+  // all members may see the member, and that applies to his buddy list.
+  bool PrivacyChoice(const std::string& caption) const;
+  void SetPrivacyChoice(const std::string& caption, bool checked) { privacy_[caption] = checked; }
+
   // Who is not signed on to the service: the client refuses instant messages to them.
   bool Offline(const std::string& name) const;
   void SetOffline(const std::string& name, bool offline);
@@ -117,6 +128,9 @@ class AolProgram {
   std::set<std::string> ignored_;  // lower-cased
   std::set<std::string> offline_;  // lower-cased
   std::map<std::string, RoomPlan> room_plans_;
+  bool buddy_list_stuck_ = false;
+  std::map<std::string, bool> privacy_{{"Allow all members", true},
+                                       {"Apply to my Buddy List", true}};
   std::size_t transcript_limit_ = TranscriptControl::kDefaultLimit;
   std::vector<std::string> record_;
 };

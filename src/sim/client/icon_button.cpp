@@ -21,6 +21,11 @@ LRESULT IconButton::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
                    reinterpret_cast<LPARAM>(Handle()));
       return 0;
     }
+    case WM_CHAR:
+      program_.Record("key " + std::string(1, static_cast<char>(wparam)) + " to icon " +
+                      std::to_string(toolbar_index_));
+      if (toolbar_index_ != kNotOnToolbar) program_.ToolbarKey(toolbar_index_, wparam);
+      return 0;
     default:
       return ClientWindow::OnMessage(message, wparam, lparam);
   }

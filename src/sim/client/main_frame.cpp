@@ -2,9 +2,11 @@
 
 #include <memory>
 
+#include "sim/client/buddy_list_window.h"
 #include "sim/client/chat_room.h"
 #include "sim/client/icon_button.h"
 #include "sim/client/link_box.h"
+#include "sim/client/privacy_window.h"
 #include "sim/client/send_im_window.h"
 
 namespace jelt::sim::client {
@@ -16,6 +18,9 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr WORD kFirstIconId = 100;
 constexpr WORD kMailIconId = kFirstIconId + 2;
 constexpr WORD kFirstMailItemId = 200;
+constexpr UINT_PTR kBuddyListTimer = 1;
+// The client takes a moment to open the buddy list.
+constexpr UINT kBuddyListDelay_ms = 250;
 
 // The mail boxes the mail menu's entries open, by the entry's place in the menu.
 struct MailBox {
@@ -53,6 +58,13 @@ LRESULT MainFrame::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), lparam);
+      return 0;
+    case WM_TIMER:
+      if (wparam == kBuddyListTimer) {
+        KillTimer(Handle(), kBuddyListTimer);
+        buddy_list_coming_ = false;
+        OpenBuddyList();
+      }
       return 0;
     default:
       return ClientWindow::OnMessage(message, wparam, lparam);
@@ -117,6 +129,44 @@ void MainFrame::OpenSendIm(const std::string& addressee) {
   if (window != nullptr) ShowClientWindow(window->Handle());
 }
 
+// Strokes that come while the list is on its way change nothing.
+void MainFrame::OpenBuddyListSoon() {
+  if (buddy_list_coming_ || IsWindow(buddy_list_)) return;
+  buddy_list_coming_ = true;
+  SetTimer(Handle(), kBuddyListTimer, kBuddyListDelay_ms, nullptr);
+}
+
+void MainFrame::OpenBuddyList() {
+  if (IsWindow(buddy_list_)) return;
+  BuddyListWindow* window = ClientWindow::Create(
+      std::make_unique<BuddyListWindow>(program_, BuddyListWindow::Kind::kBuddyList), "AOL Child",
+      BuddyListWindow::kBuddyListCaption, kChild, mdi_);
+  buddy_list_ = window == nullptr ? nullptr : ShowClientWindow(window->Handle());
+}
+
+void MainFrame::CloseBuddyList() {
+  KillTimer(Handle(), kBuddyListTimer);
+  buddy_list_coming_ = false;
+  if (IsWindow(buddy_list_)) DestroyWindow(buddy_list_);
+  buddy_list_ = nullptr;
+}
+
+void MainFrame::OpenBuddySetup() {
+  if (IsWindow(buddy_setup_)) return;
+  const std::string caption = program_.Member() + "'s Buddy Lists";
+  BuddyListWindow* window = ClientWindow::Create(
+      std::make_unique<BuddyListWindow>(program_, BuddyListWindow::Kind::kSetup), "AOL Child",
+      caption.c_str(), kChild, mdi_);
+  buddy_setup_ = window == nullptr ? nullptr : ShowClientWindow(window->Handle());
+}
+
+void MainFrame::OpenPrivacyPreferences() {
+  if (IsWindow(privacy_)) return;
+  PrivacyWindow* window = ClientWindow::Create(std::make_unique<PrivacyWindow>(program_),
+                                               "AOL Child", PrivacyWindow::kCaption, kChild, mdi_);
+  privacy_ = window == nullptr ? nullptr : ShowClientWindow(window->Handle());
+}
+
 void MainFrame::OpenWindow(const std::string& caption) {
   const HWND window = Child(mdi_, "AOL Child", caption.c_str());
   Child(window, "_AOL_Static", "");
@@ -170,7 +220,9 @@ void MainFrame::CloseClientWindows() {
     if (!DestroyWindow(window)) break;
   }
   CloseUpload();
-  room_ = welcome_ = download_ = nullptr;
+  KillTimer(Handle(), kBuddyListTimer);
+  buddy_list_coming_ = false;
+  room_ = welcome_ = download_ = buddy_list_ = buddy_setup_ = privacy_ = nullptr;
   mail_boxes_.clear();
 }
 

@@ -48,6 +48,13 @@ class MainFrame final : public ClientWindow {
   void ShowMessageBox(const std::string& text);
   // A "Send Instant Message" window addressed to the name.
   void OpenSendIm(const std::string& addressee);
+  // The buddy list, a moment after the key stroke that asks for it; at once; and closed.
+  void OpenBuddyListSoon();
+  void OpenBuddyList();
+  void CloseBuddyList();
+  // The buddy lists' setup window and the privacy preferences, each opened once.
+  void OpenBuddySetup();
+  void OpenPrivacyPreferences();
   // A client window of no particular kind, with that caption.
   void OpenWindow(const std::string& caption);
   // The download window: its caption, "Now Downloading FILE" and "About TIME remaining.";
@@ -79,6 +86,10 @@ class MainFrame final : public ClientWindow {
   HWND welcome_ = nullptr;
   HWND download_ = nullptr;
   HWND upload_ = nullptr;
+  HWND buddy_list_ = nullptr;
+  bool buddy_list_coming_ = false;
+  HWND buddy_setup_ = nullptr;
+  HWND privacy_ = nullptr;
   std::map<std::string, HWND> mail_boxes_;  // by kind: "new", "old", "sent"
   HMENU mail_menu_ = nullptr;
 };

@@ -1,0 +1,69 @@
+#include "aolwin/ghosting.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "support/client_world_test.h"
+
+namespace jelt::aolwin {
+namespace {
+
+using platform::Hwnd;
+
+class GhostingTest : public test::ClientWorldTest {
+ protected:
+  GhostingTest() {
+    world_.client.on_event = [this](const std::string& event) { events_.push_back(event); };
+  }
+
+  long Strokes() {
+    const std::vector<std::string> record = world_.client.Record();
+    return std::count(record.begin(), record.end(), "key V to icon 9");
+  }
+  Hwnd ClientWindow(const char* caption) {
+    return world_.desktop.FindWindowExA(client_.FindMdiClient(), 0, "AOL Child", caption);
+  }
+
+  std::vector<std::string> events_;
+};
+
+TEST_F(GhostingTest, AClosedBuddyListIsAskedForOncePerLookUntilItOpens) {
+  GhostOn(client_);
+  EXPECT_GT(Strokes(), 1);
+  EXPECT_NE(ClientWindow("Buddy List Window"), 0u);
+  EXPECT_EQ(events_, std::vector<std::string>{"[privacy] saved\n\tBlock all members\n\tApply to my "
+                                              "Buddy List\n\tApply to Instant Messages"});
+  // The dialog and the setup window are closed; the buddy list stays.
+  client_.DoEvents();
+  EXPECT_EQ(FindClientDialog(client_), 0u);
+  EXPECT_EQ(ClientWindow("JoeBloggs's Buddy Lists"), 0u);
+
+  const long strokes = Strokes();
+  GhostOff(client_);
+  EXPECT_EQ(Strokes(), strokes);
+  EXPECT_EQ(events_.back(),
+            "[privacy] saved\n\tAllow all members\n\tApply to my Buddy List\n\tApply to Instant "
+            "Messages");
+}
+
+TEST_F(GhostingTest, AnotherProgramsDialogIsLeftUp) {
+  world_.client.OpenBuddyList();
+  world_.other.ShowDialog("Other");
+  GhostOff(client_);
+  client_.DoEvents();
+  EXPECT_EQ(events_.size(), 1u);
+  EXPECT_NE(client_.FindTopWindow("#32770", "Other"), 0u);
+  EXPECT_EQ(FindClientDialog(client_), 0u);
+}
+
+TEST_F(GhostingTest, ABuddyListThatNeverOpensIsGivenUpAfterTenSeconds) {
+  world_.client.SetBuddyListStuck();
+  const double before = world_.loop.Now();
+  GhostOn(client_);
+  EXPECT_NEAR(world_.loop.Now() - before, kGhostStep.limit_s, 0.1);
+  EXPECT_TRUE(events_.empty());
+}
+
+}  // namespace
+}  // namespace jelt::aolwin
