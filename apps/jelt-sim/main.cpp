@@ -9,6 +9,7 @@
 
 #include "scenario.h"
 #include "script_numbers.h"
+#include "temp_home.h"
 #include "ui/visible_text.h"
 #include "verb_table.h"
 
@@ -23,23 +24,6 @@ int Usage(const std::string& problem = "") {
                "0 to 1e11.\n";
   return 2;
 }
-
-// A directory made for the run and removed afterwards, when no --home was given.
-class TempHome {
- public:
-  TempHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jelt-sim-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempHome() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 }  // namespace
 
@@ -88,7 +72,8 @@ int main(int argc, char** argv) {
   }
   std::istream& script = script_path == "-" ? std::cin : file;
 
-  TempHome temp_home;
+  // A directory made for the run and removed afterwards, when no --home was given.
+  const jelt::scenario::TempHome temp_home("jelt-sim");
   if (options.home.empty()) options.home = temp_home.Path();
   std::error_code error;
   std::filesystem::create_directories(options.home, error);
