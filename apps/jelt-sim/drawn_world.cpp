@@ -1,7 +1,5 @@
 #include "drawn_world.h"
 
-#include <algorithm>
-
 #include "script_line.h"
 #include "support/room_voices.h"
 #include "support/row_lines.h"
@@ -12,7 +10,12 @@ namespace {
 
 // The rows that end the program ("end", "restart"), sign the member off or take him to
 // another room: a line after them could not be counted, so only other people say them.
-const std::set<int> kOthersAlways = {2, 58, 59, 65, 72, 73};
+std::set<int> OthersAlways() {
+  std::set<int> rows;
+  for (const char* pattern : {"end", "pr *", "spr *", "bust *", "restart", "signoff"})
+    rows.insert(test::RowOf(pattern));
+  return rows;
+}
 
 // Long enough for every line said before it to have been read, whatever the program was
 // waiting for meanwhile.
@@ -82,10 +85,11 @@ class WorldDrawer {
   }
 
   void SplitRows() {
+    const std::set<int> others_always = OthersAlways();
     std::string named = "# explore: the member's rows are";
     for (const test::LineCase& line : test::RowLines()) {
       const int row = line.hits.front().row;
-      if (kOthersAlways.count(row) == 0 && Chance(0.5)) {
+      if (others_always.count(row) == 0 && Chance(0.5)) {
         world_.member_rows.insert(row);
         member_lines_.push_back(line.text);
         named += " " + std::to_string(row);

@@ -13,9 +13,6 @@ namespace jelt::scenario {
 
 namespace {
 
-constexpr int kDeleteSong = 62;
-constexpr int kEditTags = 68;
-constexpr int kRemoveTags = 70;
 // What the member says to leave a search's results.
 constexpr const char* kCancel = "cancel";
 
@@ -148,8 +145,8 @@ void RunChecks::OnRow(int row, std::string_view arg) {
     return;
   }
   ran_.push_back({row, std::string(arg)});
-  if (row == kDeleteSong && !playing_.empty()) licence_.deletable.insert(playing_);
-  if (row == kEditTags || row == kRemoveTags) licence_.tags_changed = true;
+  if (row == test::RowOf("delmp3") && !playing_.empty()) licence_.deletable.insert(playing_);
+  if (row == test::RowOf("etags") || row == test::RowOf("rtags")) licence_.tags_changed = true;
 }
 
 void RunChecks::OnMediaEvent(const std::string& event) {
