@@ -157,6 +157,8 @@ class WorldDrawer {
       Add(std::string("option ") + Pick(std::vector<const char*>{"Normal", "Cont.", "Rand"}));
     } else if (kind < 93) {
       CloseClient();
+    } else if (kind < 96) {
+      SetTags();
     } else {
       Add("wait " + Seconds(1, 30));
     }
@@ -230,6 +232,14 @@ class WorldDrawer {
     Add(kSettle);
     Add("welcome open");
     Add("wait 2");
+  }
+
+  // The member fills the tag editor and presses Set Tags; while the editor is not up, the
+  // lines do nothing.
+  void SetTags() {
+    Add("form10 Text3 Drawn title");
+    Add("click Form10.Command1");
+    Add("wait 1");
   }
 
   // The client closes, now or soon; the script then ends. Time passes before, so that the

@@ -82,6 +82,8 @@ RunChecks::RunChecks(Stage& stage, const std::string& root, const std::set<int>&
 // changes is the program's doing.
 void RunChecks::BeforeLine(const ScriptLine& line) {
   if (line.verb == "start" && !before_) before_ = TakeSnapshot(root_);
+  // The tag editor's Set Tags writes the tag of the song it shows.
+  if (line.verb == "click" && line.words == "Form10.Command1") licence_.tags_changed = true;
   if (line.verb == "limit" && line.args.size() == 1) {
     limit_ = std::max<std::size_t>(
         ParseWhole<std::size_t>(line.args[0], std::size_t{1}).value_or(limit_), 1);
