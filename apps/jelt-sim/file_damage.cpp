@@ -15,13 +15,26 @@ std::string_view WithoutTag(std::string_view bytes) {
   return bytes;
 }
 
-// Whether the file is as it was but in the 128 bytes of its tag: a tag added at its end,
-// rewritten, or blanked (a blanked tag keeps its place but not its "TAG").
+// A block of 128 bytes at a file's end that a tag command may leave: a tag, or a tag
+// blanked in its place (zero bytes but its last, the genre).
+bool TagBlock(std::string_view block) {
+  return block.substr(0, 3) == "TAG" || block.find_first_not_of('\0') >= kTagBytes - 1;
+}
+
+// Whether the file is as it was but in its tag: its bytes before the tag are kept, and
+// what follows them is tags, written or blanked. A tag written into a file whose tag was
+// blanked comes after the blanked one.
 bool TagAloneChanged(const TreeEntry& before, const TreeEntry& after) {
   if (before.kind != TreeEntry::Kind::kFile || after.kind != TreeEntry::Kind::kFile) return false;
   const std::string_view untagged = WithoutTag(before.content);
-  const std::string_view now = after.content;
-  return now.size() == untagged.size() + kTagBytes && now.substr(0, untagged.size()) == untagged;
+  std::string_view tags = after.content;
+  if (tags.substr(0, untagged.size()) != untagged) return false;
+  tags.remove_prefix(untagged.size());
+  if (tags.empty() || tags.size() % kTagBytes != 0) return false;
+  for (; !tags.empty(); tags.remove_prefix(kTagBytes)) {
+    if (!TagBlock(tags.substr(0, kTagBytes))) return false;
+  }
+  return true;
 }
 
 bool InDirectory(const std::string& path, const std::string& directory) {
