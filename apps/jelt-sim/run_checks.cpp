@@ -78,6 +78,14 @@ RunChecks::RunChecks(Stage& stage, const std::string& root, const std::set<int>&
   };
 }
 
+RunChecks::~RunChecks() {
+  stage_.world.client.on_transcript_line = nullptr;
+  stage_.world.on_media_record = nullptr;
+  stage_.session.on_program = nullptr;
+  if (app::Program* program = stage_.session.CurrentProgram())
+    program->MainWindow().interpreter.on_command = nullptr;
+}
+
 // The world's files are the script's to make until the program starts; from then on, what
 // changes is the program's doing.
 void RunChecks::BeforeLine(const ScriptLine& line) {

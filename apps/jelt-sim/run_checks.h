@@ -40,6 +40,8 @@ class RunChecks {
   RunChecks(Stage& stage, const std::string& root, const std::set<int>& member_rows);
   RunChecks(const RunChecks&) = delete;
   RunChecks& operator=(const RunChecks&) = delete;
+  // Leaves the stage's hooks empty, since the stage may outlive the checks.
+  ~RunChecks();
 
   // Around each line of the script; `began_s` is the virtual time when it began.
   void BeforeLine(const ScriptLine& line);
