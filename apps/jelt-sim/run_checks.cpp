@@ -89,6 +89,7 @@ RunChecks::~RunChecks() {
 // The world's files are the script's to make until the program starts; from then on, what
 // changes is the program's doing.
 void RunChecks::BeforeLine(const ScriptLine& line) {
+  ran_before_line_ = ran_.size();
   if (line.verb == "start" && !before_) before_ = TakeSnapshot(root_);
   // The tag editor's Set Tags writes the tag of the song it shows.
   if (line.verb == "click" && line.words == "Form10.Command1") licence_.tags_changed = true;
@@ -102,7 +103,8 @@ void RunChecks::AfterLine(const ScriptLine& line, double began_s) {
   const double took_s = stage_.world.loop.Now() - began_s;
   const double own_s =
       line.verb == "wait" && line.args.size() == 1 ? ParseSeconds(line.args[0]).value_or(0) : 0;
-  if (took_s > own_s + kLongestOverrun_s) {
+  const double commands = static_cast<double>(ran_.size() - ran_before_line_);
+  if (took_s > own_s + kLongestOverrun_s * (1 + commands)) {
     Fail("line " + std::to_string(line.number) + " took " + std::to_string(took_s) +
          " seconds of virtual time");
   }

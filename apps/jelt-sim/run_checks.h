@@ -30,8 +30,9 @@ namespace jelt::scenario {
 class RunChecks {
  public:
   // The longest that one line of a script may run past its own time (a wait's seconds,
-  // nothing for the other lines): a command that sends several replies to a client that
-  // refuses them waits the full bound for each.
+  // nothing for the other lines), and that much again for each command that the program
+  // obeyed meanwhile: a command that sends several replies to a client that refuses them
+  // waits the full bound for each.
   static constexpr double kLongestOverrun_s = 60;
 
   // `root` is the program directory, which holds the whole world; `member_rows` are the
@@ -67,6 +68,8 @@ class RunChecks {
   // The member's lines that the program had to obey, and the rows that ran, in order.
   std::vector<test::Hit> said_;
   std::vector<test::Hit> ran_;
+  // How many rows had run when the current line began.
+  std::size_t ran_before_line_ = 0;
   // The member's "cancel" lines that the program had to obey and that no row ran yet: each
   // may run a row of a search's own table, if one was open.
   int cancels_ = 0;
