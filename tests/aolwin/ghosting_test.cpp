@@ -65,5 +65,17 @@ TEST_F(GhostingTest, ABuddyListThatNeverOpensIsGivenUpAfterTenSeconds) {
   EXPECT_TRUE(events_.empty());
 }
 
+// The privacy preferences go before "ghost" has found them: the setup window it opened is
+// closed when it gives up.
+TEST_F(GhostingTest, AStepThatGivesUpClosesTheSetupWindowItOpened) {
+  world_.client.OpenBuddyList();
+  world_.loop.ScheduleWorld(world_.loop.Now() + 0.1, [this] {
+    world_.desktop.SendMessageA(ClientWindow("Privacy Preferences"), platform::WM_CLOSE, 0, 0);
+  });
+  GhostOn(client_);
+  EXPECT_TRUE(events_.empty());
+  EXPECT_EQ(ClientWindow("JoeBloggs's Buddy Lists"), 0u);
+}
+
 }  // namespace
 }  // namespace jelt::aolwin
