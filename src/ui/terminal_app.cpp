@@ -100,10 +100,7 @@ void TerminalApp::StartInput() {
   TerminalInput::Handlers handlers{
       .keys =
           [this](std::vector<Key> keys) {
-            world_.loop.PostWorld([this, keys = std::move(keys)] {
-              for (const Key& key : keys)
-                view_.HandleKey(key);
-            });
+            world_.loop.PostWorld([this, keys = std::move(keys)] { view_.HandleKeys(keys); });
           },
       .signals =
           [this](std::vector<int> signals) {

@@ -69,10 +69,21 @@ void TerminalView::SetStatus(std::string_view status) {
 }
 
 void TerminalView::HandleKey(const Key& key) {
-  if (key == ControlKey('c')) {
-    if (on_quit) on_quit();
-    return;
+  HandleKeys(std::span(&key, 1));
+}
+
+void TerminalView::HandleKeys(std::span<const Key> keys) {
+  for (const Key& key : keys) {
+    if (key == ControlKey('c')) {
+      if (on_quit) on_quit();
+      return;
+    }
+    Dispatch(key);
   }
+  DrawBottom();
+}
+
+void TerminalView::Dispatch(const Key& key) {
   if (!boxes_.empty()) {
     HandleBoxKey(*boxes_.back(), key);
   } else if (!menus_.empty()) {
@@ -94,7 +105,6 @@ void TerminalView::HandleKey(const Key& key) {
   } else {
     HandlePromptKey(key);
   }
-  DrawBottom();
 }
 
 void TerminalView::HandleBoxKey(ModalBox& box, const Key& key) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,9 @@ class TerminalView {
   void SetStatus(std::string_view status);
 
   void HandleKey(const Key& key);
+  // Keys that came in one read (a paste brings thousands at once): each is handled in turn
+  // and the bottom line is drawn once, after the last.
+  void HandleKeys(std::span<const Key> keys);
 
   void OpenBox(ModalBox& box);
   // Takes the box away, answered or not (the wait for it may end by an exception).
@@ -70,6 +74,8 @@ class TerminalView {
   std::function<void()> on_quit;
 
  private:
+  // Hands one key to whatever takes it, without drawing the bottom line.
+  void Dispatch(const Key& key);
   void HandleBoxKey(ModalBox& box, const Key& key);
   void HandlePromptKey(const Key& key);
   void FocusPanelAt(std::size_t index);
