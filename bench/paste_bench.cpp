@@ -43,7 +43,8 @@ std::string PasteText(int characters) {
 }
 
 void SendToPrompt(benchmark::State& state, const std::string& bytes, int characters) {
-  jelt::ui::TerminalScreen screen([](std::string_view out) { benchmark::DoNotOptimize(out); });
+  jelt::ui::TerminalScreen screen([](std::string_view out) { benchmark::DoNotOptimize(out); },
+                                  jelt::ui::ColourDepth::kTrueColour);
   jelt::ui::TerminalView view(screen, "JoeBloggs");
   benchmark::IterationCount lines = 0;
   view.on_line = [&](const std::string&) { ++lines; };

@@ -63,7 +63,7 @@ void TerminalScreen::Close() {
   std::string out = "\x1b[r\x1b[0m\x1b[?25h\x1b[?1049l";
   const std::size_t shown = std::min<std::size_t>(room_.size(), std::max(size_.rows - 2, 1));
   for (auto line = room_.end() - static_cast<std::ptrdiff_t>(shown); line != room_.end(); ++line)
-    out += ToAnsi(*line) + "\x1b[0m\n";
+    out += ToAnsi(*line, depth_) + "\x1b[0m\n";
   Flush(std::move(out));
 }
 
@@ -107,7 +107,7 @@ void TerminalScreen::AddRoomLine(StyledText line) {
   if (!open_) return;
   // A line feed on the room's last row scrolls the room, and only the room.
   std::string out =
-      "\x1b[?25l" + MoveTo(RoomBottom(), 1) + "\n\r" + ToAnsi(room_.back()) + "\x1b[0m";
+      "\x1b[?25l" + MoveTo(RoomBottom(), 1) + "\n\r" + ToAnsi(room_.back(), depth_) + "\x1b[0m";
   DrawBottom(out);
   Flush(std::move(out));
 }
@@ -153,7 +153,7 @@ void TerminalScreen::DrawHeader(std::string& out) const {
 void TerminalScreen::DrawPanels(std::string& out) const {
   for (int row = 0; row < PanelRows(); ++row) {
     out += ClearLineAt(2 + row);
-    out += ToAnsi(CutToWidth(panels_[static_cast<std::size_t>(row)], size_.columns));
+    out += ToAnsi(CutToWidth(panels_[static_cast<std::size_t>(row)], size_.columns), depth_);
     out += "\x1b[0m";
   }
 }
@@ -163,14 +163,14 @@ void TerminalScreen::DrawRoom(std::string& out) const {
   const std::size_t shown = std::min(room_.size(), rows);
   out += MoveTo(RoomBottom(), 1);
   for (auto line = room_.end() - static_cast<std::ptrdiff_t>(shown); line != room_.end(); ++line)
-    out += "\n\r" + ToAnsi(*line) + "\x1b[0m";
+    out += "\n\r" + ToAnsi(*line, depth_) + "\x1b[0m";
 }
 
 void TerminalScreen::DrawBottom(std::string& out) const {
   const StyledText prefix = CutToWidth(bottom_prefix_, size_.columns);
   const int prefix_width = Width(prefix);
   out += ClearLineAt(size_.rows);
-  out += ToAnsi(prefix);
+  out += ToAnsi(prefix, depth_);
   out += "\x1b[0m";
   out += bottom_editor_.text;
   if (panel_cursor_ && panel_cursor_->line < PanelRows()) {

@@ -35,7 +35,7 @@ class TerminalScreen {
   // How many of the room's lines are kept for redrawing and for the goodbye.
   static constexpr std::size_t kKeptRoomLines = 500;
 
-  explicit TerminalScreen(Writer write) : write_(std::move(write)) {}
+  TerminalScreen(Writer write, ColourDepth depth) : write_(std::move(write)), depth_(depth) {}
 
   // Takes the alternate screen at this size and draws everything.
   void Open(TerminalSize size);
@@ -71,6 +71,7 @@ class TerminalScreen {
   void Flush(std::string out) const;
 
   Writer write_;
+  ColourDepth depth_;
   bool open_ = false;
   TerminalSize size_;
   StyledText header_;

@@ -40,7 +40,8 @@ class TerminalUiTest : public testing::Test {
   sim::VirtualClock clock_{platform::LocalTime{}};
   platform::BasicEventLoop loop_{clock_};
   std::string written_;
-  TerminalScreen screen_{[this](std::string_view bytes) { written_ += bytes; }};
+  TerminalScreen screen_{[this](std::string_view bytes) { written_ += bytes; },
+                         ColourDepth::kTrueColour};
   TerminalView view_{screen_, "JoeBloggs"};
   TerminalUi ui_{view_, loop_};
   std::vector<std::string> log_;
