@@ -78,11 +78,12 @@ LineResult ChangeAt(const ScriptLine& line, std::string_view doing,
   return Done();
 }
 
-// Fills a text box of one of the program's windows, named "FORM.CONTROL".
+// Fills a text box of one of the program's windows, named "FORM.CONTROL", as the person types
+// into it.
 LineResult Fill(Stage& stage, const std::string& target, const std::string& value) {
   const auto fill = [&value](platform::Form& form, const std::string& control) {
     platform::TextBox* box = form.Find<platform::TextBox>(control);
-    if (box != nullptr) box->SetText(value);
+    if (box != nullptr) box->SetTypedText(value);
     return box != nullptr;
   };
   std::string error;

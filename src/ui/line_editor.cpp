@@ -105,6 +105,7 @@ void LineEditor::SetText(std::string_view utf8) {
 }
 
 void LineEditor::Insert(char32_t c) {
+  if (max_length_ != 0 && text_.size() >= max_length_) return;
   text_.insert(text_.begin() + static_cast<std::ptrdiff_t>(cursor_), c);
   ++cursor_;
 }
