@@ -8,6 +8,7 @@
 
 #include "platform/text.h"
 #include "ui/prompt_command.h"
+#include "ui/status_line.h"
 
 namespace jelt::ui {
 
@@ -81,6 +82,11 @@ TerminalApp::~TerminalApp() {
 }
 
 void TerminalApp::Wire() {
+  view_.player_status = [this]() -> std::optional<StyledText> {
+    app::Program* program = session_.CurrentProgram();
+    if (program == nullptr) return std::nullopt;
+    return StatusLine(ReadPlayerStatus(program->MainWindow().player));
+  };
   world_.client.on_transcript_line = [this](const std::string& line) { view_.ShowRoomLine(line); };
   world_.client.on_message_box = [this](const std::string& text) {
     ShowNotices("The client shows a box: " + text);
@@ -127,7 +133,7 @@ TerminalApp::Ending TerminalApp::Run() {
   try {
     session_.StartProgram();
     while (session_.ProgramRunning()) {
-      ShowStatus("the program runs");
+      ShowStatus("");
       session_.Run([this] { world_.loop.Run({}); });
     }
     return Ending::kProgramEnded;
@@ -213,9 +219,12 @@ void TerminalApp::ShowHelp() {
   view_.ShowNotice("(or /panel NAME) take the keys, listed under the panel; Esc gives them back.");
 }
 
+// While a copy runs, the player's status line comes first and says what it does; a state
+// of jelt's own is said only when there is no player to tell of.
 void TerminalApp::ShowStatus(std::string_view state) {
-  std::string status =
-      " jelt mp³·²  ·  " + member_ + " in " + world_.Options().room + "  ·  " + std::string(state);
+  std::string status = state.empty() ? " " : " jelt mp³·²  ·  ";
+  status += member_ + " in " + world_.Options().room;
+  if (!state.empty()) status += "  ·  " + std::string(state);
   if (copies_ > 0) status += " (copy " + std::to_string(copies_ + 1) + ")";
   status += "  ·  F1 help";
   view_.SetStatus(status);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/room_line.h"
+#include "ui/terminal_panel_frame.h"
 
 namespace jelt::ui {
 
@@ -58,6 +59,7 @@ void TerminalView::Resize(TerminalSize size) {
 
 void TerminalView::ShowRoomLine(std::string_view line) {
   screen_.AddRoomLine(StyleRoomLine(line, member_));
+  DrawHeader();
 }
 
 void TerminalView::ShowNotice(std::string_view text) {
@@ -65,7 +67,20 @@ void TerminalView::ShowNotice(std::string_view text) {
 }
 
 void TerminalView::SetStatus(std::string_view status) {
-  screen_.SetHeader(Styled(status, {}));
+  status_ = status;
+  DrawHeader();
+}
+
+void TerminalView::DrawHeader() {
+  StyledText header;
+  if (const std::optional<StyledText> player = player_status ? player_status() : std::nullopt) {
+    header = *player;
+    AppendStyled(header, "  ·", kPanelTextStyle);
+  }
+  AppendStyled(header, status_, {});
+  if (header == header_) return;
+  header_ = header;
+  screen_.SetHeader(std::move(header));
 }
 
 void TerminalView::HandleKey(const Key& key) {
@@ -203,6 +218,7 @@ void TerminalView::RefreshPanels() {
     screen_.SetPanelLines(std::move(lines), cursor);
   }
   if (bottom_changes) DrawBottom();
+  DrawHeader();
 }
 
 bool TerminalView::FocusPanel(std::string_view name) {

@@ -43,7 +43,13 @@ class TerminalView {
   void ShowRoomLine(std::string_view line);
   // A line of jelt's own in the room.
   void ShowNotice(std::string_view text);
+  // The top line: the player's status (when there is a player to tell of) and then the
+  // host's own status.
   void SetStatus(std::string_view status);
+  // Reads the player's status line; nullopt while no copy of the program runs. It is read
+  // anew whenever the panels are drawn or a line comes into the room, which is when what
+  // it tells can have changed: a window's labels tick, a command answers, a key acts.
+  std::function<std::optional<StyledText>()> player_status;
 
   void HandleKey(const Key& key);
   // Keys that came in one read (a paste brings thousands at once): each is handled in turn
@@ -82,6 +88,8 @@ class TerminalView {
   TerminalPanel* FocusedPanel() const;
   void AnswerBox(ModalBox& box, std::optional<std::string> answer);
   void DrawBottom();
+  // Sets the top line when its text changed.
+  void DrawHeader();
 
   TerminalScreen& screen_;
   const std::string member_;
@@ -92,6 +100,8 @@ class TerminalView {
   std::optional<std::size_t> focused_panel_;
   std::vector<StyledText> panel_lines_;
   std::optional<PanelPlace> panel_cursor_;
+  std::string status_;
+  StyledText header_;
 };
 
 }  // namespace jelt::ui
