@@ -48,7 +48,7 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
       output_fd_(output_fd),
       input_fd_(input_fd),
       raw_(input_fd),
-      signals_({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH}),
+      signals_({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT}),
       error_capture_(output_fd),
       screen_([fd = output_fd](std::string_view bytes) { WriteAll(fd, bytes); },
               ColourDepthFromEnvironment()),
@@ -95,6 +95,7 @@ void TerminalApp::Wire() {
   view_.on_line = [this](const std::string& line) { OnLine(line); };
   view_.on_help = [this] { ShowHelp(); };
   view_.on_quit = [this] { Leave(Ending::kLeft); };
+  view_.on_suspend = [this] { Suspend(); };
   for (TerminalPanel* panel :
        std::initializer_list<TerminalPanel*>{&player_panel_, &playlist_panel_, &directory_panel_,
                                              &tag_viewer_panel_, &tag_editor_panel_})
@@ -187,12 +188,26 @@ void TerminalApp::OnLine(const std::string& line) {
 
 void TerminalApp::OnSignals(const std::vector<int>& signals) {
   for (const int signal : signals) {
-    if (signal == SIGWINCH) {
+    if (signal == SIGWINCH || signal == SIGCONT) {
+      // A stop from outside (SIGSTOP) leaves the screen to whatever ran meanwhile.
       view_.Resize(QueryTerminalSize(output_fd_));
+    } else if (signal == SIGTSTP) {
+      Suspend();
     } else {
       Leave(Ending::kLeft);
     }
   }
+}
+
+// Ctrl-Z or a SIGTSTP: the terminal goes back as it was and the process stops, as any job
+// does; when the shell's fg continues it, jelt takes the terminal again and draws it anew.
+// The program keeps the real clock, so its timers find the time gone by when it goes on.
+void TerminalApp::Suspend() {
+  view_.Suspend();
+  raw_.Restore();
+  ::raise(SIGSTOP);
+  raw_.MakeRaw();
+  view_.Resume(QueryTerminalSize(output_fd_));
 }
 
 // The ended copy's windows went with it.

@@ -68,6 +68,7 @@ class TerminalApp {
   void Wire();
   void StartInput();
   void OnLine(const std::string& line);
+  void Suspend();
   void OnSignals(const std::vector<int>& signals);
   void OnSessionEvent(const std::string& event);
   void ShowHelp();

@@ -67,6 +67,12 @@ void TerminalScreen::Close() {
   Flush(std::move(out));
 }
 
+void TerminalScreen::Suspend() {
+  if (!open_) return;
+  open_ = false;
+  Flush("\x1b[r\x1b[0m\x1b[?25h\x1b[?1049l");
+}
+
 void TerminalScreen::Resize(TerminalSize size) {
   size_ = size;
   if (open_) DrawAll();

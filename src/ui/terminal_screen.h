@@ -42,6 +42,9 @@ class TerminalScreen {
   // Gives the normal screen back and leaves the last of the room's lines on it, so that
   // what was said last stays in sight.
   void Close();
+  // Gives the normal screen back for a while (the program is suspended); Open takes the
+  // alternate one again and draws everything.
+  void Suspend();
   void Resize(TerminalSize size);
 
   const TerminalSize& Size() const { return size_; }

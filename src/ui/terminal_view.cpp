@@ -50,6 +50,17 @@ void TerminalView::Open(TerminalSize size) {
   DrawBottom();
 }
 
+void TerminalView::Suspend() {
+  screen_.Suspend();
+}
+
+void TerminalView::Resume(TerminalSize size) {
+  screen_.Open(size);
+  panel_lines_.clear();
+  RefreshPanels();
+  DrawBottom();
+}
+
 void TerminalView::Resize(TerminalSize size) {
   screen_.Resize(size);
   panel_lines_.clear();
@@ -92,6 +103,10 @@ void TerminalView::HandleKeys(std::span<const Key> keys) {
     if (key == ControlKey('c')) {
       if (on_quit) on_quit();
       return;
+    }
+    if (key == ControlKey('z')) {
+      if (on_suspend) on_suspend();
+      continue;
     }
     Dispatch(key);
   }

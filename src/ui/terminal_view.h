@@ -38,6 +38,10 @@ class TerminalView {
 
   void Open(TerminalSize size);
   void Resize(TerminalSize size);
+  // Ctrl-Z: the screen is given back while the program is suspended, and drawn anew at the
+  // terminal's size, which may have changed meanwhile, when it goes on.
+  void Suspend();
+  void Resume(TerminalSize size);
 
   // A line of the room's transcript, "NAME:\tTEXT".
   void ShowRoomLine(std::string_view line);
@@ -78,6 +82,8 @@ class TerminalView {
   std::function<void()> on_help;
   // Ctrl-C anywhere, or Ctrl-D on an empty prompt.
   std::function<void()> on_quit;
+  // Ctrl-Z.
+  std::function<void()> on_suspend;
 
  private:
   // Hands one key to whatever takes it, without drawing the bottom line.
