@@ -58,6 +58,13 @@ class TerminalScreen {
   void SetPanelLines(std::vector<StyledText> lines,
                      std::optional<PanelPlace> cursor = std::nullopt);
   void AddRoomLine(StyledText line);
+  // The room's scrollback: moves the room back (towards older lines) by a number of rows, or
+  // on with a negative number, within the kept lines. While it is scrolled back, new lines
+  // leave it where it is, and its last row says how far back it is and how many lines came
+  // meanwhile.
+  void ScrollRoom(int rows);
+  // The rows the room has on the screen.
+  int RoomRows() const { return std::max(RoomBottom() - RoomTop() + 1, 1); }
   // The bottom line: a prefix and what of the editor's line is in sight, with the cursor.
   void SetBottom(StyledText prefix, LineEditor::Window editor);
 
@@ -70,6 +77,8 @@ class TerminalScreen {
   void DrawHeader(std::string& out) const;
   void DrawPanels(std::string& out) const;
   void DrawRoom(std::string& out) const;
+  StyledText ScrollbackMarker() const;
+  int MostBack() const;
   void DrawBottom(std::string& out) const;
   void Flush(std::string out) const;
 
@@ -81,6 +90,8 @@ class TerminalScreen {
   std::vector<StyledText> panels_;
   std::optional<PanelPlace> panel_cursor_;
   std::deque<StyledText> room_;
+  int back_ = 0;    // rows the room is scrolled back
+  int unseen_ = 0;  // lines that came while it was
   StyledText bottom_prefix_;
   LineEditor::Window bottom_editor_;
 };

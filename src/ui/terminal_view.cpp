@@ -163,10 +163,18 @@ void TerminalView::AnswerBox(ModalBox& box, std::optional<std::string> answer) {
   CloseBox(box);
 }
 
+// Page Up and Page Down page through the room's scrollback, keeping a row of the page
+// before in sight; a line said brings the room back to its end.
 void TerminalView::HandlePromptKey(const Key& key) {
+  const int page = std::max(screen_.RoomRows() - 2, 1);
+  if (key.code == KeyCode::kPageUp || key.code == KeyCode::kPageDown) {
+    screen_.ScrollRoom(key.code == KeyCode::kPageUp ? page : -page);
+    return;
+  }
   const LineEditor::Result result = prompt_.Apply(key);
   switch (result.outcome) {
     case LineEditor::Outcome::kSubmit:
+      screen_.ScrollRoom(-static_cast<int>(TerminalScreen::kKeptRoomLines));
       if (!result.line.empty() && on_line) on_line(result.line);
       break;
     case LineEditor::Outcome::kEndOfInput:
