@@ -10,6 +10,7 @@
 #include "platform/media_engine.h"
 #include "platform/random.h"
 #include "posix/posix_files.h"
+#include "sim/aim_client.h"
 #include "sim/aol_client.h"
 #include "sim/desktop.h"
 #include "sim/fault_plan.h"
@@ -56,6 +57,8 @@ class World {
   // The program under test; the window system's calls are made on its behalf.
   const Dword program_process;
   AolClient client;
+  // AIM, which runs beside the client once the script starts it.
+  AimClient aim{desktop};
   SimSystemInfo system{loop, 0};
   SimSound sound;
   SimProcess process;
