@@ -221,6 +221,7 @@ TEST_F(TerminalUiTest, APanelIsDrawnAnewOnceAfterItsWindowChangesAndNeverInsideA
   CaptionForm form;
   CaptionPanel panel(form);
   view_.AddPanel(panel);
+  ui_.FormLoaded(form);
   ui_.ShowForm(form);
   loop_.WaitUntil(1);
   // Changes inside a handler are drawn once, after it.
