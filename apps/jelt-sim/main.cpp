@@ -10,6 +10,7 @@
 #include "scenario.h"
 #include "script_numbers.h"
 #include "ui/visible_text.h"
+#include "verb_table.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ int Usage(const std::string& problem = "") {
   if (!problem.empty()) std::cerr << "jelt-sim: " << problem << '\n';
   std::cerr << "usage: jelt-sim [--home DIR] [--member NAME] [--seed N]\n"
                "                [--clock \"YYYY-MM-DD HH:MM:SS\"] [--uptime SECONDS] SCRIPT\n"
+               "       jelt-sim --verbs\n"
                "SCRIPT is a file, or - for standard input. N is a whole number, SECONDS from\n"
                "0 to 1e11.\n";
   return 2;
@@ -42,6 +44,11 @@ class TempHome {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The script's verbs, as the README's table lists them.
+  if (argc == 2 && std::string(argv[1]) == "--verbs") {
+    jelt::scenario::PrintVerbTable(std::cout);
+    return 0;
+  }
   jelt::sim::WorldOptions options;
   std::string script_path;
   for (int i = 1; i < argc; ++i) {

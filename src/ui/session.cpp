@@ -53,6 +53,7 @@ void Session::StartProgram() {
   Run([this] {
     TearDown();
     program_ = std::make_unique<app::Program>(ports_);
+    if (on_program) on_program(*program_);
     program_->Start();
   });
 }

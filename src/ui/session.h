@@ -23,6 +23,9 @@ class Session {
 
   // "[exit]" when a copy ends, "[restart]" when it starts a new copy of itself.
   std::function<void(const std::string& event)> on_event;
+  // Told of each copy once it is made, before its start-up runs, so that an observer sees
+  // everything it does.
+  std::function<void(app::Program& program)> on_program;
 
   void StartProgram();
   // Lets the world's time pass, handling everything due, for this many seconds.

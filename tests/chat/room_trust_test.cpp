@@ -12,6 +12,7 @@
 #include "chat/interpreter.h"
 #include "platform/ini_file.h"
 #include "support/mp3_writer.h"
+#include "support/room_voices.h"
 #include "support/row_lines.h"
 #include "support/sim_program.h"
 
@@ -107,40 +108,15 @@ TEST_F(RoomTrustTest, ANameThatHoldsTheMembersNameAndATabIsNobodys) {
 // Every row's line, said by people whose names look like the member's and by people whose
 // lines carry control characters, NULs, markup or what reads like a line of the member.
 TEST_F(RoomTrustTest, NoLineOfAnotherPersonActsAndEveryLineOfTheMemberActsOnce) {
-  const std::string& m = Member();
-  const std::vector<std::string> names = {
-      "Bob",
-      m + " ",
-      " " + m,
-      "joebloggs",
-      "JOEBLOGGS",
-      m + '\0',
-      m + "\r",
-      m + "\n",
-      "Joe\tBloggs",
-      m.substr(1),
-      m + "\u00a0",
-      "\u0408oeBloggs",
-      "<b>" + m + "</b>",
-      "Bob\r" + m,
-      "Bob\r\n" + m,
-      m + ":",
-      "",
-  };
-  const std::vector<std::string> wrappings = {
-      "{}",         "<b>{}</b>", "\r" + m + ":\t{}", "\n" + m + ":\t{}", std::string("{}\0", 3),
-      "{}\x01\x7f",
-  };
+  const std::vector<std::string> names = test::LookAlikeNames(Member());
+  const std::vector<std::string> wrappings = test::Disguises(Member());
   const Snapshot before = Files();
   std::size_t member_lines = 0;
   for (const std::string& name : names) {
     for (const test::LineCase& row : test::RowLines()) {
       if (row.text == "restart") continue;  // the member's own lines below cover it
-      for (const std::string& wrapping : wrappings) {
-        std::string text = wrapping;
-        text.replace(text.find("{}"), 2, row.text);
-        Others(name, text);
-      }
+      for (const std::string& wrapping : wrappings)
+        Others(name, test::Disguise(wrapping, row.text));
     }
     MemberSays("time?");
     ++member_lines;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "sim/mp3_writer.h"
 #include "support/temp_dir.h"
+#include "verb_table.h"
 
 namespace jelt::scenario {
 namespace {
@@ -103,6 +105,51 @@ TEST(ScenarioRunner, RefusesNumbersOutOfRangeAndWritesThatFail) {
       {"at 1 fault slow 1e12\nwait 2", "line 2: fault slow takes a number of Enter presses"},
   };
   ExpectRefusals(dir, "# a bad line\n", kCases);
+}
+
+// A line of a shape that its verb does not take is told what the verb takes; a verb of a
+// family of rows, what the family takes.
+TEST(ScenarioRunner, RefusesLinesOfAShapeTheirVerbDoesNotTake) {
+  const TempDir dir;
+  const std::string kFaultUsage =
+      "fault takes slow K, refuse, accept, close [SECONDS], open PATH, write PATH or memory [off]";
+  const Refusal kCases[] = {
+      {"hello there", "line 2: unknown verb 'hello'"},
+      {"say Bob hi", "line 2: say takes NAME: TEXT"},
+      {"welcome ajar", "line 2: welcome takes open or close"},
+      {"welcome open now", "line 2: welcome takes open or close"},
+      {"option Fast", "line 2: option takes Normal, Cont. or Rand"},
+      {"fault", "line 2: " + kFaultUsage},
+      {"fault refuse now", "line 2: " + kFaultUsage},
+      {"fault slow", "line 2: fault slow takes a number of Enter presses"},
+      {"ini Dir", "line 2: ini takes SECTION KEY VALUE"},
+      {"rm", "line 2: rm takes a path"},
+      {"link a", "line 2: link takes TARGET and PATH"},
+      {"tag song.mp3", "line 2: tag takes PATH and fields such as title=... artist=..."},
+      {"at 1 wait 1", "line 2: at takes SECONDS and a line (not at, wait or start)"},
+      {"at 1 start", "line 2: at takes SECONDS and a line (not at, wait or start)"},
+      {"at 1", "line 2: at takes SECONDS and a line (not at, wait or start)"},
+      {"at 1 hello\nwait 2", "line 2: unknown verb 'hello'"},
+  };
+  ExpectRefusals(dir, "# a bad line\n", kCases);
+}
+
+// A named pipe is made where the script says, and reads of the client's memory fail until the
+// script says otherwise.
+TEST(ScenarioRunner, MakesNamedPipesAndFailsReadsOfTheClientsMemory) {
+  const TempDir dir;
+  Stage stage(sim::WorldOptions{.home = dir.Path().string()});
+  const platform::Dword client = stage.world.client.ProcessId();
+  const struct {
+    std::string line;
+    bool reads_fail;
+  } kCases[] = {{"fault memory", true}, {"fault memory off", false}, {"fault memory", true}};
+  for (const auto& c : kCases) {
+    EXPECT_EQ(RunLine(stage, SplitLine(c.line, 1)), std::nullopt) << c.line;
+    EXPECT_EQ(stage.world.faults.MemoryReadFails(client), c.reads_fail) << c.line;
+  }
+  EXPECT_EQ(RunLine(stage, SplitLine("pipe " + dir / "music/song.mp3", 1)), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "music/song.mp3"));
 }
 
 // The edges of each range are taken.

@@ -1,0 +1,54 @@
+// What the lines of a world script act on: the simulated world, the copies of the program
+// that run in it, and the view that answers their boxes; with the checks that the verbs
+// share before they act on the clock or on a window of the program.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "platform/form.h"
+#include "sim/world.h"
+#include "ui/headless_ui.h"
+#include "ui/session.h"
+
+namespace jelt::scenario {
+
+class Stage {
+ public:
+  explicit Stage(const sim::WorldOptions& options) : world(options), session(world, ui) {}
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  sim::World world;
+  ui::HeadlessUi ui{&world.loop};
+  ui::Session session;
+
+  // The moment that many seconds from now; nullopt, with the error, past the longest run.
+  std::optional<double> Later(double seconds, std::string& error) const;
+
+  // Runs a piece of the program on one of its windows ("Form1"), with its end handled, when a
+  // copy runs and has that window loaded. False, with the error, for a window that the
+  // program does not have.
+  bool OnWindow(const std::string& window, const std::function<void(platform::Form&)>& step,
+                std::string& error);
+
+  // Acts on a control of one of the program's windows, named "FORM.CONTROL" ("Form10.Command1"):
+  // `act` says whether the control took the action, which is then the kind that `takes` names
+  // ("a click"). False for a target of another shape, with the error left empty, and, with
+  // the error, for a control that the window does not list or that does not take the action.
+  using ControlAction = std::function<bool(platform::Form& window, const std::string& control)>;
+  bool OnControl(const std::string& target, const std::string& takes, const ControlAction& act,
+                 std::string& error);
+
+  // A line put off by "at" that failed while time passed: the first one is kept, with its
+  // number, for the run to report once the line during which it failed is over.
+  void FailLater(int number, const std::string& error);
+  std::optional<std::pair<int, std::string>> TakeLaterError();
+
+ private:
+  std::optional<std::pair<int, std::string>> later_error_;
+};
+
+}  // namespace jelt::scenario

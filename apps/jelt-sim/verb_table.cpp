@@ -1,0 +1,190 @@
+#include "verb_table.h"
+
+#include <array>
+
+#include "verbs.h"
+
+namespace jelt::scenario {
+
+namespace {
+
+// Whether "at" may put a line of the verb off.
+constexpr bool kLater = true;
+constexpr bool kNow = false;
+
+// What the rows that share one line of the README's table do.
+constexpr std::string_view kWelcomeWindow = "opens or closes the client's welcome window";
+constexpr std::string_view kLinesTaken = "the client stops taking lines, or takes them again";
+constexpr std::string_view kFileFaults =
+    "from then on every open of the file at PATH by the program (to read it, write into it, "
+    "replace it or wipe it) fails, or every write into it fails before a byte gets there; the "
+    "script's own lines still reach the file";
+constexpr std::string_view kDirectories = "makes a directory, removes a file or directory";
+constexpr std::string_view kModeButtons = "clicks a mode button of the main window";
+
+// clang-format off
+constexpr std::array kVerbs = {
+    //   name, form, at, handler, usage (empty: the family's),
+    //   what it does
+    Verb{"start", "start", kNow, verbs::Start, "",
+         "starts the program (its whole start-up)"},
+    Verb{"wait", "wait SECONDS", kNow, verbs::Wait, "wait takes a number of seconds",
+         "lets that much virtual time pass"},
+    Verb{"say", "say NAME: TEXT", kLater, verbs::Say, "say takes NAME: TEXT",
+         "NAME says TEXT in the room (TEXT is everything after the first \": \", spaces kept); "
+         "the member's own lines go through the client as if he typed and sent them"},
+    Verb{"type", "type TEXT", kLater, verbs::Type, "",
+         "the member types TEXT into the input box without sending it (a draft)"},
+    Verb{"people", "people NAME, NAME, …", kLater, verbs::People, "",
+         "who is in the room besides the member"},
+    Verb{"welcome open", "welcome open", kLater, verbs::Welcome, "",
+         kWelcomeWindow},
+    Verb{"welcome close", "welcome close", kLater, verbs::Welcome, "",
+         kWelcomeWindow},
+    Verb{"answer", "answer TEXT", kLater, verbs::Answer, "",
+         "the answer to the next input box (`answer` alone: an empty answer)"},
+    Verb{"cancel", "cancel", kLater, verbs::Cancel, "",
+         "cancels the next input box (an input box with no answer queued is cancelled too)"},
+    Verb{"ini", "ini SECTION KEY VALUE…", kLater, verbs::Ini, "ini takes SECTION KEY VALUE",
+         "writes a value to the settings file"},
+    Verb{"at", "at SECONDS LINE", kNow, verbs::At,
+         "at takes SECONDS and a line (not at, wait or start)",
+         "the script line happens that many seconds from now, so that it can come while the "
+         "program is inside a wait (`at 1 say JoeBloggs: p 1`)"},
+    Verb{"limit", "limit LINES", kLater, verbs::Limit, "limit takes a number of lines (1 or more)",
+         "how many lines the room's transcript keeps (100 unless set)"},
+    Verb{"fault slow", "fault slow K", kLater, verbs::FaultSlow,
+         "fault slow takes a number of Enter presses",
+         "the client ignores the next K Enter presses in the input box"},
+    Verb{"fault refuse", "fault refuse", kLater, verbs::FaultRefuse, "",
+         kLinesTaken},
+    Verb{"fault accept", "fault accept", kLater, verbs::FaultAccept, "",
+         kLinesTaken},
+    Verb{"fault close", "fault close [SECONDS]", kLater, verbs::FaultClose,
+         "fault close takes a number of seconds",
+         "the client closes (all its windows gone), now or that many seconds from now"},
+    Verb{"fault open", "fault open PATH", kLater, verbs::FaultOpen, "",
+         kFileFaults},
+    Verb{"fault write", "fault write PATH", kLater, verbs::FaultWrite, "",
+         kFileFaults},
+    Verb{"fault memory", "fault memory [off]", kLater, verbs::FaultMemory, "",
+         "from then on every read of the client's memory by the program fails (the people "
+         "list's items are read there), or, with `off`, reads again"},
+    Verb{"mp3", "mp3 PATH SECONDS [vbr]", kLater, verbs::Mp3,
+         "mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400",
+         "writes an MP3 file of that length (silent frames; directories made as needed)"},
+    Verb{"file", "file PATH", kLater, verbs::File, "file takes a path",
+         "writes a small file that is not an MP3"},
+    Verb{"pipe", "pipe PATH", kLater, verbs::Pipe, "pipe takes a path",
+         "makes a named pipe that nobody writes into (directories made as needed): a file that "
+         "a program waits on for ever when it opens it to read"},
+    Verb{"mkdir", "mkdir PATH", kLater, verbs::MakeDirectory, "mkdir takes a path",
+         kDirectories},
+    Verb{"rm", "rm PATH", kLater, verbs::Remove, "rm takes a path",
+         kDirectories},
+    Verb{"link", "link TARGET PATH", kLater, verbs::Link, "link takes TARGET and PATH",
+         "makes PATH a symbolic link to TARGET (as `ln -s` does: a relative TARGET is read from "
+         "PATH's directory)"},
+    Verb{"tag", "tag PATH title=… artist=… album=… year=… comment=…", kLater, verbs::Tag,
+         "tag takes PATH and fields such as title=... artist=...",
+         "puts an ID3v1 tag on a file (any of the fields, each running to the next field's "
+         "name)"},
+    Verb{"select", "select List4 N", kLater, verbs::Select,
+         "select takes List4 and an index (0-based, -1 for none)",
+         "selects entry N (0-based; -1 for none) of the main window's play list"},
+    Verb{"option Normal", "option Normal", kLater, verbs::Option, "",
+         kModeButtons},
+    Verb{"option Cont.", "option Cont.", kLater, verbs::Option, "",
+         kModeButtons},
+    Verb{"option Rand", "option Rand", kLater, verbs::Option, "",
+         kModeButtons},
+    Verb{"click", "click FORM.CONTROL", kLater, verbs::Click, "click takes FORM.CONTROL",
+         "clicks a control of one of the program's windows, as a person would: any control "
+         "that the window lists with a Click, such as `Form10.Command1` (Set Tags), "
+         "`Form10.Command2` (Cancel), `Form10.Label6` (close), `Form10.Label7` (minimise), "
+         "`Form10.Label8` (drag), `Form9.Label13` (minimise), `Form9.Label14` (close), "
+         "`Form9.Label15` (drag), `Form1.Label14` (close and end); a greyed control ignores it, "
+         "and a window that is not loaded now is not there to click"},
+    Verb{"set", "set FORM.CONTROL VALUE", kLater, verbs::Set, "set takes FORM.CONTROL and a value",
+         "fills a text box of one of the program's windows with VALUE (everything after the one "
+         "space that follows the name), such as `set Form10.Text4 1999`; nothing happens while "
+         "the window is not loaded"},
+    Verb{"form10", "form10 TextN VALUE", kLater, verbs::Form10, "form10 takes TextN and a value",
+         "`set Form10.TextN VALUE`: fills a box of the tag editor (Text1 artist, Text2 album, "
+         "Text3 title, Text4 year, Text5 comment)"},
+};
+// clang-format on
+
+// Whether the row is one of the family of rows that name `verb` and a first word.
+bool InFamily(const Verb& row, std::string_view verb) {
+  return row.name.size() > verb.size() && row.name.starts_with(verb) &&
+         row.name[verb.size()] == ' ';
+}
+
+// What a family of rows takes, from their forms: "fault takes slow K, refuse, … or write
+// PATH". Empty for a verb that has no family.
+std::string FamilyUsage(std::string_view verb) {
+  std::vector<std::string_view> forms;
+  for (const Verb& row : kVerbs) {
+    if (InFamily(row, verb)) forms.push_back(row.form.substr(verb.size() + 1));
+  }
+  if (forms.empty()) return "";
+  std::string usage = std::string(verb) + " takes ";
+  for (std::size_t i = 0; i < forms.size(); ++i) {
+    if (i > 0) usage += i + 1 == forms.size() ? " or " : ", ";
+    usage += forms[i];
+  }
+  return usage;
+}
+
+std::string UsageOf(const Verb& row) {
+  if (!row.usage.empty()) return std::string(row.usage);
+  return FamilyUsage(row.name.substr(0, row.name.find(' ')));
+}
+
+}  // namespace
+
+std::span<const Verb> Verbs() {
+  return kVerbs;
+}
+
+const Verb* FindVerb(const ScriptLine& line) {
+  for (const Verb& row : kVerbs) {
+    if (row.name == line.verb) return &row;
+    if (!line.args.empty() && InFamily(row, line.verb) &&
+        row.name.substr(line.verb.size() + 1) == line.args[0]) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<std::string> RunLine(Stage& stage, const ScriptLine& line) {
+  const Verb* row = FindVerb(line);
+  if (row == nullptr) {
+    const std::string family = FamilyUsage(line.verb);
+    return family.empty() ? "unknown verb '" + line.verb + "'" : family;
+  }
+  const LineResult result = row->handler(stage, line);
+  switch (result.kind) {
+    case LineResult::Kind::kDone:
+      return std::nullopt;
+    case LineResult::Kind::kMisshapen:
+      return UsageOf(*row);
+    case LineResult::Kind::kFailed:
+      return result.why;
+  }
+  return std::nullopt;
+}
+
+void PrintVerbTable(std::ostream& out) {
+  out << "| verb | what it does |\n|---|---|\n";
+  for (std::size_t i = 0; i < kVerbs.size(); ++i) {
+    out << (i > 0 && kVerbs[i - 1].what == kVerbs[i].what ? ", " : "| ");
+    out << '`' << kVerbs[i].form << '`';
+    if (i + 1 == kVerbs.size() || kVerbs[i + 1].what != kVerbs[i].what)
+      out << " | " << kVerbs[i].what << " |\n";
+  }
+}
+
+}  // namespace jelt::scenario

@@ -1,0 +1,385 @@
+#include "verbs.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/settings.h"
+#include "id3tag/id3_tags.h"
+#include "platform/ini_file.h"
+#include "script_numbers.h"
+#include "sim/mp3_writer.h"
+
+namespace jelt::scenario::verbs {
+
+namespace {
+
+LineResult Done() {
+  return LineResult::Done();
+}
+LineResult Misshapen() {
+  return LineResult::Misshapen();
+}
+LineResult Failed(std::string why) {
+  return LineResult::Failed(std::move(why));
+}
+
+// The names in "NAME, NAME, …", without the spaces around them; empty ones are dropped.
+std::vector<std::string> SplitList(const std::string& text) {
+  std::vector<std::string> items;
+  std::stringstream stream(text);
+  for (std::string item; std::getline(stream, item, ',');) {
+    item = Trim(item);
+    if (!item.empty()) items.push_back(item);
+  }
+  return items;
+}
+
+// The fields of a "tag" line: "title=My Song artist=Bob" gives the text after each
+// "NAME=" up to the next field's name.
+std::vector<std::pair<std::string, std::string>> TagFields(const std::string& text) {
+  static const char* const kNames[] = {"title=", "artist=", "album=", "year=", "comment="};
+  std::vector<std::pair<std::size_t, std::string>> starts;
+  for (const char* name : kNames) {
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+      if (at == 0 || text[at - 1] == ' ') starts.emplace_back(at, name);
+    }
+  }
+  std::sort(starts.begin(), starts.end());
+  std::vector<std::pair<std::string, std::string>> fields;
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const std::size_t from = starts[i].first + starts[i].second.size();
+    const std::size_t to = i + 1 < starts.size() ? starts[i + 1].first - 1 : text.size();
+    fields.emplace_back(starts[i].second, text.substr(from, to > from ? to - from : 0));
+  }
+  return fields;
+}
+
+bool WriteTagField(id3tag::Id3Tags& tags, const std::string& path, const std::string& name,
+                   const std::string& value) {
+  if (name == "title=") return tags.SetTagTitle(path, value);
+  if (name == "artist=") return tags.SetTagArtist(path, value);
+  if (name == "album=") return tags.SetTagAlbum(path, value);
+  if (name == "year=") return tags.SetTagYear(path, value);
+  return tags.SetTagComment(path, value);
+}
+
+// A change of the file system at the path that the line's words name: `change` makes it and
+// says whether it could; "cannot DOING PATH" when it could not.
+LineResult ChangeAt(const ScriptLine& line, std::string_view doing,
+                    const std::function<bool(const std::filesystem::path&)>& change) {
+  if (line.words.empty()) return Misshapen();
+  if (!change(line.words)) return Failed("cannot " + std::string(doing) + " " + line.words);
+  return Done();
+}
+
+// Fills a text box of one of the program's windows, named "FORM.CONTROL".
+LineResult Fill(Stage& stage, const std::string& target, const std::string& value) {
+  const auto fill = [&value](platform::Form& form, const std::string& control) {
+    platform::TextBox* box = form.Find<platform::TextBox>(control);
+    if (box != nullptr) box->SetText(value);
+    return box != nullptr;
+  };
+  std::string error;
+  if (stage.OnControl(target, "text", fill, error)) return Done();
+  return error.empty() ? Misshapen() : Failed(error);
+}
+
+// The first word of the rest, and the value: everything after the one space that follows it.
+std::pair<std::string, std::string> TargetAndValue(const std::string& rest) {
+  std::istringstream parts(rest);
+  std::string target;
+  parts >> target;
+  std::string value;
+  std::getline(parts, value);
+  if (!value.empty() && value.front() == ' ') value.erase(0, 1);
+  return {target, value};
+}
+
+}  // namespace
+
+LineResult Start(Stage& stage, const ScriptLine&) {
+  stage.session.StartProgram();
+  return Done();
+}
+
+LineResult Wait(Stage& stage, const ScriptLine& line) {
+  const std::optional<double> seconds =
+      line.args.size() == 1 ? ParseSeconds(line.args[0]) : std::nullopt;
+  if (!seconds) return Misshapen();
+  std::string error;
+  if (!stage.Later(*seconds, error)) return Failed(error);
+  stage.session.Wait(*seconds);
+  return Done();
+}
+
+// "at SECONDS LINE": the line happens that many seconds from now, as an event of the world,
+// so it can come while the program is inside a wait. What it makes of itself is known only
+// then, and is reported under its own number.
+LineResult At(Stage& stage, const ScriptLine& line) {
+  const std::string_view rest = line.rest;
+  const std::size_t from = std::min(rest.find_first_not_of(" \t"), rest.size());
+  const std::size_t to = std::min(rest.find_first_of(" \t", from), rest.size());
+  const std::optional<double> seconds = ParseSeconds(rest.substr(from, to - from));
+  const std::size_t text = std::min(rest.find_first_not_of(" \t", to), rest.size());
+  const ScriptLine later = SplitLine(rest.substr(text), line.number);
+  const Verb* verb = FindVerb(later);
+  if (!seconds || later.verb.empty() || (verb != nullptr && !verb->may_follow_at)) {
+    return Misshapen();
+  }
+  std::string error;
+  const std::optional<double> when = stage.Later(*seconds, error);
+  if (!when) return Failed(error);
+  stage.world.loop.ScheduleWorld(*when, [&stage, later] {
+    if (const std::optional<std::string> failed = RunLine(stage, later))
+      stage.FailLater(later.number, *failed);
+  });
+  return Done();
+}
+
+// The member's own lines go through the client, as if he typed and sent them.
+LineResult Say(Stage& stage, const ScriptLine& line) {
+  const std::size_t colon = line.rest.find(": ");
+  if (colon == std::string::npos) return Misshapen();
+  const std::string name = Trim(line.rest.substr(0, colon));
+  const std::string text = line.rest.substr(colon + 2);
+  sim::AolClient& client = stage.world.client;
+  if (name == client.Member()) {
+    client.MemberSends(text);
+  } else {
+    client.Say(name, text);
+  }
+  return Done();
+}
+
+LineResult Type(Stage& stage, const ScriptLine& line) {
+  stage.world.client.MemberTypes(line.rest);
+  return Done();
+}
+
+LineResult People(Stage& stage, const ScriptLine& line) {
+  stage.world.client.SetPeople(SplitList(line.words));
+  return Done();
+}
+
+LineResult Welcome(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  if (line.args[0] == "open") {
+    stage.world.client.OpenWelcome();
+  } else {
+    stage.world.client.CloseWelcome();
+  }
+  return Done();
+}
+
+LineResult Limit(Stage& stage, const ScriptLine& line) {
+  const std::optional<std::size_t> lines =
+      line.args.size() == 1 ? ParseWhole<std::size_t>(line.args[0], 1) : std::nullopt;
+  if (!lines) return Misshapen();
+  stage.world.client.SetTranscriptLimit(*lines);
+  return Done();
+}
+
+LineResult Answer(Stage& stage, const ScriptLine& line) {
+  stage.ui.QueueAnswer(line.rest);
+  return Done();
+}
+
+LineResult Cancel(Stage& stage, const ScriptLine&) {
+  stage.ui.QueueAnswer(std::nullopt);
+  return Done();
+}
+
+LineResult FaultSlow(Stage& stage, const ScriptLine& line) {
+  const std::optional<int> presses =
+      line.args.size() == 2 ? ParseWhole<int>(line.args[1], 0) : std::nullopt;
+  if (!presses) return Misshapen();
+  stage.world.faults.IgnoreEnterPresses(*presses);
+  return Done();
+}
+
+LineResult FaultRefuse(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  stage.world.faults.RefuseLines(true);
+  return Done();
+}
+
+LineResult FaultAccept(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  stage.world.faults.RefuseLines(false);
+  return Done();
+}
+
+LineResult FaultClose(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() == 1) {
+    stage.world.faults.CloseClient();
+    return Done();
+  }
+  const std::optional<double> seconds =
+      line.args.size() == 2 ? ParseSeconds(line.args[1]) : std::nullopt;
+  if (!seconds) return Misshapen();
+  std::string error;
+  const std::optional<double> when = stage.Later(*seconds, error);
+  if (!when) return Failed(error);
+  stage.world.faults.CloseClientAt(*when);
+  return Done();
+}
+
+LineResult FaultOpen(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 2) return Misshapen();
+  stage.world.faults.FailFileOpens(line.args[1], true);
+  return Done();
+}
+
+LineResult FaultWrite(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 2) return Misshapen();
+  stage.world.faults.FailFileWrites(line.args[1], true);
+  return Done();
+}
+
+// The program reads the client's memory (the people list's items); those reads fail.
+LineResult FaultMemory(Stage& stage, const ScriptLine& line) {
+  const bool off = line.args.size() == 2 && line.args[1] == "off";
+  if (line.args.size() != 1 && !off) return Misshapen();
+  stage.world.faults.FailMemoryReads(stage.world.client.ProcessId(), !off);
+  return Done();
+}
+
+LineResult Ini(Stage& stage, const ScriptLine& line) {
+  std::istringstream parts(line.words);
+  std::string section, key;
+  parts >> section >> key;
+  if (key.empty()) return Misshapen();
+  std::string value;
+  std::getline(parts, value);
+  platform::WriteIniValue(stage.world.disk, section, key, Trim(value),
+                          platform::SettingsFilePath(stage.world.process));
+  return Done();
+}
+
+LineResult Mp3(Stage&, const ScriptLine& line) {
+  const std::vector<std::string>& args = line.args;
+  const std::optional<double> seconds = args.size() >= 2 && args.size() <= 3
+                                            ? ParseSeconds(args[1], kLongestMp3Seconds)
+                                            : std::nullopt;
+  const bool vbr = args.size() == 3 && args[2] == "vbr";
+  if (!seconds || *seconds == 0 || (args.size() == 3 && !vbr)) return Misshapen();
+  try {
+    sim::WriteMp3(args[0], sim::Mp3Spec{.seconds = *seconds, .vbr = vbr});
+  } catch (const std::runtime_error&) {
+    return Failed("cannot write " + args[0]);
+  }
+  return Done();
+}
+
+LineResult File(Stage&, const ScriptLine& line) {
+  return ChangeAt(line, "write", [](const std::filesystem::path& path) {
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    std::ofstream file(path, std::ios::binary);
+    file << "jelt";
+    file.flush();
+    return !error && file.good();
+  });
+}
+
+// A named pipe that nobody writes into: whoever opens it to read waits for ever.
+LineResult Pipe(Stage&, const ScriptLine& line) {
+  return ChangeAt(line, "make a pipe at", [](const std::filesystem::path& path) {
+    std::error_code error;
+    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), error);
+    return !error && ::mkfifo(path.c_str(), 0644) == 0;
+  });
+}
+
+LineResult MakeDirectory(Stage&, const ScriptLine& line) {
+  return ChangeAt(line, "mkdir", [](const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return !error;
+  });
+}
+
+LineResult Remove(Stage&, const ScriptLine& line) {
+  return ChangeAt(line, "rm", [](const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::remove_all(path, error);
+    return !error;
+  });
+}
+
+// As "ln -s" makes it: a relative target is read from the link's directory.
+LineResult Link(Stage&, const ScriptLine& line) {
+  if (line.args.size() != 2) return Misshapen();
+  std::error_code failed;
+  const std::filesystem::path path(line.args[1]);
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), failed);
+  if (!failed) std::filesystem::create_symlink(line.args[0], path, failed);
+  if (failed) return Failed("cannot link " + line.args[1]);
+  return Done();
+}
+
+LineResult Tag(Stage& stage, const ScriptLine& line) {
+  const std::size_t space = line.words.find(' ');
+  const std::string path = line.words.substr(0, space);
+  if (path.empty() || space == std::string::npos) return Misshapen();
+  id3tag::Id3Tags tags(stage.world.disk);
+  for (const auto& [name, value] : TagFields(line.words.substr(space + 1))) {
+    if (!WriteTagField(tags, path, name, value)) return Failed("cannot write a tag to " + path);
+  }
+  return Done();
+}
+
+LineResult Select(Stage& stage, const ScriptLine& line) {
+  const std::optional<int> index = line.args.size() == 2 && line.args[0] == "List4"
+                                       ? ParseWhole<int>(line.args[1], -1)
+                                       : std::nullopt;
+  if (!index) return Misshapen();
+  std::string error;
+  stage.OnWindow(
+      "Form1",
+      [&](platform::Form& form) { form.Get<platform::ListBox>("List4").SetListIndex(*index); },
+      error);
+  return Done();
+}
+
+// The rows name the three modes; the line's one word is one of them.
+LineResult Option(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  const std::string& name = line.args[0];
+  const int mode = name == "Normal"  ? player::kNormal
+                   : name == "Cont." ? player::kContinuous
+                                     : player::kRandom;
+  std::string error;
+  stage.OnWindow(
+      "Form1", [&](platform::Form& form) { form.Get<platform::OptionGroup>("modes").Select(mode); },
+      error);
+  return Done();
+}
+
+LineResult Click(Stage& stage, const ScriptLine& line) {
+  const auto click = [](platform::Form& form, const std::string& control) {
+    return form.Fire(control, platform::Event::kClick);
+  };
+  std::string error;
+  if (stage.OnControl(line.words, "a click", click, error)) return Done();
+  return error.empty() ? Misshapen() : Failed(error);
+}
+
+LineResult Set(Stage& stage, const ScriptLine& line) {
+  const auto [target, value] = TargetAndValue(line.rest);
+  return Fill(stage, target, value);
+}
+
+// "form10 TextN VALUE" is a shorter "set Form10.TextN VALUE".
+LineResult Form10(Stage& stage, const ScriptLine& line) {
+  const auto [box, value] = TargetAndValue(line.rest);
+  return Fill(stage, "Form10." + box, value);
+}
+
+}  // namespace jelt::scenario::verbs

@@ -1,0 +1,53 @@
+// What each verb of a world script does, one function a verb (see verb_table.h for their
+// forms). Each acts on the stage and answers with what it made of its line.
+#pragma once
+
+#include "script_line.h"
+#include "stage.h"
+#include "verb_table.h"
+
+namespace jelt::scenario::verbs {
+
+// The program and the time.
+LineResult Start(Stage& stage, const ScriptLine& line);
+LineResult Wait(Stage& stage, const ScriptLine& line);
+LineResult At(Stage& stage, const ScriptLine& line);
+
+// The room and the client.
+LineResult Say(Stage& stage, const ScriptLine& line);
+LineResult Type(Stage& stage, const ScriptLine& line);
+LineResult People(Stage& stage, const ScriptLine& line);
+LineResult Welcome(Stage& stage, const ScriptLine& line);
+LineResult Limit(Stage& stage, const ScriptLine& line);
+
+// The boxes the program puts up.
+LineResult Answer(Stage& stage, const ScriptLine& line);
+LineResult Cancel(Stage& stage, const ScriptLine& line);
+
+// Faults.
+LineResult FaultSlow(Stage& stage, const ScriptLine& line);
+LineResult FaultRefuse(Stage& stage, const ScriptLine& line);
+LineResult FaultAccept(Stage& stage, const ScriptLine& line);
+LineResult FaultClose(Stage& stage, const ScriptLine& line);
+LineResult FaultOpen(Stage& stage, const ScriptLine& line);
+LineResult FaultWrite(Stage& stage, const ScriptLine& line);
+LineResult FaultMemory(Stage& stage, const ScriptLine& line);
+
+// Files.
+LineResult Ini(Stage& stage, const ScriptLine& line);
+LineResult Mp3(Stage& stage, const ScriptLine& line);
+LineResult File(Stage& stage, const ScriptLine& line);
+LineResult Pipe(Stage& stage, const ScriptLine& line);
+LineResult MakeDirectory(Stage& stage, const ScriptLine& line);
+LineResult Remove(Stage& stage, const ScriptLine& line);
+LineResult Link(Stage& stage, const ScriptLine& line);
+LineResult Tag(Stage& stage, const ScriptLine& line);
+
+// The program's windows.
+LineResult Select(Stage& stage, const ScriptLine& line);
+LineResult Option(Stage& stage, const ScriptLine& line);
+LineResult Click(Stage& stage, const ScriptLine& line);
+LineResult Set(Stage& stage, const ScriptLine& line);
+LineResult Form10(Stage& stage, const ScriptLine& line);
+
+}  // namespace jelt::scenario::verbs
