@@ -22,7 +22,7 @@ class Stage {
   Stage& operator=(const Stage&) = delete;
 
   sim::World world;
-  ui::HeadlessUi ui{&world.loop};
+  ui::HeadlessUi ui{&world.loop, world.Options().screen};
   ui::Session session;
 
   // The moment that many seconds from now; nullopt, with the error, past the longest run.

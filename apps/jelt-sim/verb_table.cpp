@@ -112,6 +112,12 @@ constexpr std::array kVerbs = {
     Verb{"form10", "form10 TextN VALUE", kLater, verbs::Form10, "form10 takes TextN and a value",
          "`set Form10.TextN VALUE`: fills a box of the tag editor (Text1 artist, Text2 album, "
          "Text3 title, Text4 year, Text5 comment)"},
+    Verb{"drag", "drag FORM.CONTROL LEFT TOP", kLater, verbs::Drag,
+         "drag takes FORM.CONTROL or FORM, then LEFT TOP",
+         "a person presses the left button on that control (`drag FORM LEFT TOP`: on the "
+         "window's background), drags, and lets go with the window's top-left corner at LEFT, "
+         "TOP (twips), such as `drag Form7.List1 0 0`; a window that the program slides back "
+         "onto the screen goes on from there"},
 };
 // clang-format on
 

@@ -382,4 +382,38 @@ LineResult Form10(Stage& stage, const ScriptLine& line) {
   return Fill(stage, "Form10." + box, value);
 }
 
+// "drag FORM.CONTROL LEFT TOP" presses on the control, "drag FORM LEFT TOP" on the window's
+// background; the person lets go with the window's corner there. A press that starts no
+// drag leaves nothing behind for the next one.
+LineResult Drag(Stage& stage, const ScriptLine& line) {
+  const std::vector<std::string>& args = line.args;
+  const std::optional<int> left =
+      args.size() == 3 ? ParseWhole<int>(args[1], -1000000) : std::nullopt;
+  const std::optional<int> top =
+      args.size() == 3 ? ParseWhole<int>(args[2], -1000000) : std::nullopt;
+  if (!left || !top) return Misshapen();
+  stage.ui.SetDrop(ui::HeadlessUi::Drop{*left, *top});
+  const platform::EventArgs press{.button = platform::MouseButton::kLeft};
+  std::string error;
+  bool pressed = false;
+  if (args[0].find('.') == std::string::npos) {
+    if (stage.OnWindow(
+            args[0],
+            [&](platform::Form& form) {
+              pressed = form.FireOnWindow(platform::Event::kMouseDown, press);
+            },
+            error) &&
+        !pressed)
+      error = args[0] + " cannot be dragged by its background";
+  } else {
+    const auto act = [&press](platform::Form& form, const std::string& control) {
+      return form.Fire(control, platform::Event::kMouseDown, press);
+    };
+    if (!stage.OnControl(args[0], "a mouse press", act, error) && error.empty())
+      error = "drag takes FORM.CONTROL or FORM, then LEFT TOP";
+  }
+  stage.ui.SetDrop(std::nullopt);
+  return error.empty() ? Done() : Failed(error);
+}
+
 }  // namespace jelt::scenario::verbs

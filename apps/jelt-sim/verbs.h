@@ -49,5 +49,6 @@ LineResult Option(Stage& stage, const ScriptLine& line);
 LineResult Click(Stage& stage, const ScriptLine& line);
 LineResult Set(Stage& stage, const ScriptLine& line);
 LineResult Form10(Stage& stage, const ScriptLine& line);
+LineResult Drag(Stage& stage, const ScriptLine& line);
 
 }  // namespace jelt::scenario::verbs

@@ -33,7 +33,8 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
           ports.loop, replies_, ports.ui, forms}),
       interpreter(chat::InterpreterContext{client_, replies_, Label24, player, *this, ports.clock,
                                            ports.system, ports.process, ports.random, tag_windows,
-                                           ports.files}) {
+                                           ports.files}),
+      form7_(forms, [&ui = ports.ui] { return std::make_shared<CommandList>(ui); }) {
   using platform::Event;
   using platform::EventArgs;
   ListControls({
@@ -104,6 +105,27 @@ void Form1::Form_Load() {
   if (LoadCount == "0") replies_.Send(kCmdsHint);
   AnnounceStatus(chat::kActiveState);
   ports_.ui.ShowForm(*this);
+}
+
+int Form1::CommandListCount() {
+  return Form7().List1.ListCount();
+}
+
+void Form1::ShowCommandList() {
+  form7_.Show();
+}
+
+void Form1::HideCommandList() {
+  form7_.Hide();
+}
+
+void Form1::HideMainWindow() {
+  ports_.ui.HideForm(*this);
+}
+
+void Form1::ShowMainWindowOnTop() {
+  ports_.ui.ShowForm(*this);
+  aolwin::KeepOnTop(ports_.ui, *this);
 }
 
 void Form1::AnnounceStatus(std::string_view state_part) {

@@ -8,12 +8,14 @@
 
 #include "aolwin/chat_replies.h"
 #include "aolwin/client.h"
+#include "app/command_list.h"
 #include "app/ports.h"
 #include "chat/interpreter.h"
 #include "chat/shell.h"
 #include "id3tag/id3_tags.h"
 #include "id3tag/tag_windows.h"
 #include "platform/form.h"
+#include "platform/form_holder.h"
 #include "platform/forms.h"
 #include "platform/media_engine.h"
 #include "player/player.h"
@@ -40,6 +42,14 @@ class Form1 final : public platform::Form, public chat::Shell {
   // chat::Shell.
   void AnnounceStatus(std::string_view state_part) override;
   std::string SettingsPath() const override;
+  int CommandListCount() override;
+  void ShowCommandList() override;
+  void HideCommandList() override;
+  void HideMainWindow() override;
+  void ShowMainWindowOnTop() override;
+
+  // The command list window; referring to it loads it, hidden, when it is not loaded.
+  CommandList& Form7() { return form7_.Load(); }
 
  private:
   Ports ports_;
@@ -66,6 +76,9 @@ class Form1 final : public platform::Form, public chat::Shell {
   // The tag viewer (Form9) and the tag editor (Form10).
   id3tag::TagWindows tag_windows;
   chat::Interpreter interpreter;
+
+ private:
+  platform::FormHolder<CommandList> form7_;
 };
 
 }  // namespace jelt::app

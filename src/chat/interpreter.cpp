@@ -17,6 +17,7 @@ Interpreter::Interpreter(const InterpreterContext& context)
                        context.files, context.decoration, context.clock, context.system,
                        context.process},
           .tags{context.player, context.replies, context.client, context.tag_windows},
+          .windows{context.replies, context.shell},
       },
       client_(context.client) {
   Chat1.ChatMsg = [this](const std::string& sn, const std::string& text) {

@@ -23,29 +23,7 @@ std::vector<StyledText> PlaylistPanel::RenderWindow(const platform::Form& window
 bool PlaylistPanel::HandleKey(const Key& key) {
   const platform::Form* window = Window();
   if (window == nullptr) return false;
-  const int count = window->Get<platform::ListBox>("List1").ListCount();
-  switch (key.code) {
-    case KeyCode::kUp:
-      list_.Scroll(-1, count);
-      return true;
-    case KeyCode::kDown:
-      list_.Scroll(1, count);
-      return true;
-    case KeyCode::kPageUp:
-      list_.Scroll(-kListRows, count);
-      return true;
-    case KeyCode::kPageDown:
-      list_.Scroll(kListRows, count);
-      return true;
-    case KeyCode::kHome:
-      list_.Scroll(-count, count);
-      return true;
-    case KeyCode::kEnd:
-      list_.Scroll(count, count);
-      return true;
-    default:
-      return false;
-  }
+  return list_.ScrollKey(key, window->Get<platform::ListBox>("List1").ListCount());
 }
 
 }  // namespace jelt::ui

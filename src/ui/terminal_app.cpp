@@ -54,6 +54,7 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
       ui_(view_, world.loop),
       player_panel_(session_),
       playlist_panel_(session_),
+      command_list_panel_(session_),
       directory_panel_(session_),
       tag_viewer_panel_(session_),
       tag_editor_panel_(session_),
@@ -88,9 +89,9 @@ void TerminalApp::Wire() {
   view_.on_line = [this](const std::string& line) { OnLine(line); };
   view_.on_help = [this] { ShowHelp(); };
   view_.on_quit = [this] { Leave(Ending::kLeft); };
-  for (TerminalPanel* panel :
-       std::initializer_list<TerminalPanel*>{&player_panel_, &playlist_panel_, &directory_panel_,
-                                             &tag_viewer_panel_, &tag_editor_panel_})
+  for (TerminalPanel* panel : std::initializer_list<TerminalPanel*>{
+           &player_panel_, &playlist_panel_, &directory_panel_, &tag_viewer_panel_,
+           &tag_editor_panel_, &command_list_panel_})
     view_.AddPanel(*panel);
 }
 

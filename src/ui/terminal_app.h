@@ -18,6 +18,7 @@
 #include "platform/sound.h"
 #include "platform/system_info.h"
 #include "sim/world.h"
+#include "ui/command_list_panel.h"
 #include "ui/directory_panel.h"
 #include "ui/player_panel.h"
 #include "ui/playlist_panel.h"
@@ -89,6 +90,7 @@ class TerminalApp {
   // Before the session, so that they outlast the program's last copy.
   PlayerPanel player_panel_;
   PlaylistPanel playlist_panel_;
+  CommandListPanel command_list_panel_;
   DirectoryPanel directory_panel_;
   TagViewerPanel tag_viewer_panel_;
   TagEditorPanel tag_editor_panel_;

@@ -236,6 +236,11 @@ TEST(ScenarioRunner, RefusesWindowsAndControlsThatCannotTakeTheAction) {
       {"set Form1", "line 4: set takes FORM.CONTROL and a value"},
       {"set Form1.Label24 x", "line 4: Form1 has no Label24 that takes text"},
       {"form10", "line 4: form10 takes TextN and a value"},
+      {"drag Form7.List1 10", "line 4: drag takes FORM.CONTROL or FORM, then LEFT TOP"},
+      {"drag Form7.List1 10 x", "line 4: drag takes FORM.CONTROL or FORM, then LEFT TOP"},
+      {"drag Form1.Label24 0 0", "line 4: Form1 has no Label24 that takes a mouse press"},
+      {"drag Form1 0 0", "line 4: Form1 cannot be dragged by its background"},
+      {"drag Form12 0 0", "line 4: the program has no window Form12"},
       // A box that the tag editor lacks is found out once the editor is loaded.
       {"form10 Text9 x\nsay JoeBloggs: etags\nwait 1\nform10 Text9 x",
        "line 7: Form10 has no Text9 that takes text"},
