@@ -98,13 +98,22 @@ constexpr std::array kVerbs = {
          kModeButtons},
     Verb{"option Rand", "option Rand", kLater, verbs::Option, "",
          kModeButtons},
-    Verb{"click", "click FORM.CONTROL", kLater, verbs::Click, "click takes FORM.CONTROL",
+    Verb{"click", "click FORM.CONTROL [N]", kLater, verbs::Click, "click takes FORM.CONTROL [N]",
          "clicks a control of one of the program's windows, as a person would: any control "
-         "that the window lists with a Click, such as `Form10.Command1` (Set Tags), "
-         "`Form10.Command2` (Cancel), `Form10.Label6` (close), `Form10.Label7` (minimise), "
-         "`Form10.Label8` (drag), `Form9.Label13` (minimise), `Form9.Label14` (close), "
-         "`Form9.Label15` (drag), `Form1.Label14` (close and end); a greyed control ignores it, "
-         "and a window that is not loaded now is not there to click"},
+         "that the window lists with a Click, such as `Form1.Label9` (PLay List), "
+         "`Form3.Label1` (close), `Form5.Label4` (next), `Form10.Command1` (Set Tags), "
+         "`Form9.Label14` (close), `Form1.Label14` (close and end); with N, entry N (0-based) "
+         "of a list box (`click Form3.List1 2`: the press, then the selection with its Click); "
+         "a greyed control ignores it, and a window that is not loaded now is not there to "
+         "click"},
+    Verb{"dblclick", "dblclick FORM.CONTROL [N]", kLater, verbs::DblClick,
+         "dblclick takes FORM.CONTROL [N]",
+         "double-clicks a control (`dblclick Form1.Label5`: the title strip), or entry N of a "
+         "list box (`dblclick Form1.List4 0`: the click on the entry, then the double click)"},
+    Verb{"press", "press FORM.CONTROL left|right", kLater, verbs::Press,
+         "press takes FORM.CONTROL and left or right",
+         "a mouse button pressed on a control, such as `press Form1.List4 right` (the play list: "
+         "the right button opens the menu)"},
     Verb{"set", "set FORM.CONTROL VALUE", kLater, verbs::Set, "set takes FORM.CONTROL and a value",
          "fills a text box of one of the program's windows with VALUE (everything after the one "
          "space that follows the name), such as `set Form10.Text4 1999`; nothing happens while "

@@ -362,12 +362,71 @@ LineResult Option(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
-LineResult Click(Stage& stage, const ScriptLine& line) {
-  const auto click = [](platform::Form& form, const std::string& control) {
-    return form.Fire(control, platform::Event::kClick);
+namespace {
+
+// A person's click, or double click, on an entry of a list box: the press, the selection
+// with its Click (raised anew when the entry was already selected), then the double click.
+LineResult ClickEntry(Stage& stage, const ScriptLine& line, bool twice) {
+  const std::optional<int> index = ParseWhole<int>(line.args[1], 0);
+  if (!index) return Misshapen();
+  bool beyond = false;
+  const auto pick = [&](platform::Form& form, const std::string& control) {
+    platform::ListBox* list = form.Find<platform::ListBox>(control);
+    if (list == nullptr) return false;
+    if (*index >= list->ListCount()) {
+      beyond = true;
+      return true;
+    }
+    const platform::EventArgs args{.index = *index, .button = platform::MouseButton::kLeft};
+    form.Fire(control, platform::Event::kMouseDown, args);
+    if (list->ListIndex() == *index) {
+      form.Fire(control, platform::Event::kClick, args);
+    } else {
+      list->SetListIndex(*index);
+    }
+    if (twice) form.Fire(control, platform::Event::kDblClick, args);
+    return true;
   };
   std::string error;
-  if (stage.OnControl(line.words, "a click", click, error)) return Done();
+  if (!stage.OnControl(line.args[0], "an entry", pick, error))
+    return error.empty() ? Misshapen() : Failed(error);
+  if (beyond) return Failed(line.args[0] + " has no entry " + line.args[1]);
+  return Done();
+}
+
+// "click FORM.CONTROL", "dblclick FORM.CONTROL", or either with an entry of a list box.
+LineResult ClickOn(Stage& stage, const ScriptLine& line, platform::Event event,
+                   const std::string& takes) {
+  if (line.args.size() == 2) return ClickEntry(stage, line, event == platform::Event::kDblClick);
+  if (line.args.size() != 1) return Misshapen();
+  const auto click = [event](platform::Form& form, const std::string& control) {
+    return form.Fire(control, event);
+  };
+  std::string error;
+  if (stage.OnControl(line.words, takes, click, error)) return Done();
+  return error.empty() ? Misshapen() : Failed(error);
+}
+
+}  // namespace
+
+LineResult Click(Stage& stage, const ScriptLine& line) {
+  return ClickOn(stage, line, platform::Event::kClick, "a click");
+}
+
+LineResult DblClick(Stage& stage, const ScriptLine& line) {
+  return ClickOn(stage, line, platform::Event::kDblClick, "a double click");
+}
+
+LineResult Press(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 2 || (line.args[1] != "left" && line.args[1] != "right"))
+    return Misshapen();
+  const platform::EventArgs args{.button = line.args[1] == "left" ? platform::MouseButton::kLeft
+                                                                  : platform::MouseButton::kRight};
+  const auto press = [&args](platform::Form& form, const std::string& control) {
+    return form.Fire(control, platform::Event::kMouseDown, args);
+  };
+  std::string error;
+  if (stage.OnControl(line.args[0], "a mouse press", press, error)) return Done();
   return error.empty() ? Misshapen() : Failed(error);
 }
 

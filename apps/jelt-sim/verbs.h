@@ -47,6 +47,8 @@ LineResult Tag(Stage& stage, const ScriptLine& line);
 LineResult Select(Stage& stage, const ScriptLine& line);
 LineResult Option(Stage& stage, const ScriptLine& line);
 LineResult Click(Stage& stage, const ScriptLine& line);
+LineResult DblClick(Stage& stage, const ScriptLine& line);
+LineResult Press(Stage& stage, const ScriptLine& line);
 LineResult Set(Stage& stage, const ScriptLine& line);
 LineResult Form10(Stage& stage, const ScriptLine& line);
 LineResult Drag(Stage& stage, const ScriptLine& line);

@@ -45,7 +45,15 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
       {"Text5", &Text5},
       {"txtdir", &player.txtdir},
       {"File1", &player.File1},
-      {"List4", &player.List4},
+      {"List4",
+       &player.List4,
+       {{Event::kDblClick, [this] { List4_DblClick(); }},
+        {Event::kMouseDown, [this](const EventArgs& args) { List4_MouseDown(args.button); }}}},
+      {"Label9", &Label9, {{Event::kClick, [this] { Label9_Click(); }}}},
+      {"Label5",
+       &Label5,
+       {{Event::kDblClick, [this] { Label5_DblClick(); }},
+        {Event::kMouseDown, [this] { Label5_MouseDown(); }}}},
       {"Text1", &player.Text1},
       {"Text3", &player.Text3},
       {"Text4", &player.Text4},
@@ -126,6 +134,31 @@ void Form1::HideMainWindow() {
 void Form1::ShowMainWindowOnTop() {
   ports_.ui.ShowForm(*this);
   aolwin::KeepOnTop(ports_.ui, *this);
+}
+
+// With nothing selected there is no song to play.
+void Form1::List4_DblClick() {
+  if (player.List4.ListIndex() < 0) return;
+  player.PlayMP3(player.List4.Text());
+}
+
+void Form1::List4_MouseDown(platform::MouseButton) {
+  player.Text4.SetText(UserHandle);
+  Text5.SetText(LoadCount);
+}
+
+void Form1::Label9_Click() {
+  player.OpenPlayListWindow();
+}
+
+void Form1::Label5_DblClick() {
+  Resize(Width(), Height() == kRolledHeight ? kUnrolledHeight : kRolledHeight);
+}
+
+// The window may have been let go partly off the screen: it slides back.
+void Form1::Label5_MouseDown() {
+  aolwin::DragWindow(ports_.ui, *this);
+  aolwin::KeepOnScreen(ports_.ui, ports_.loop, *this);
 }
 
 void Form1::AnnounceStatus(std::string_view state_part) {

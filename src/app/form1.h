@@ -38,6 +38,15 @@ class Form1 final : public platform::Form, public chat::Shell {
   [[noreturn]] void Label16_Click() { Label14_Click(); }
   // The minimise spot.
   void Label15_Click();
+  // The play list: a double click plays the selected song; any press copies the handle and
+  // the loads count for the menus.
+  void List4_DblClick();
+  void List4_MouseDown(platform::MouseButton button);
+  // "PLay List".
+  void Label9_Click();
+  // The title strip rolls the window up and down, and drags it.
+  void Label5_DblClick();
+  void Label5_MouseDown();
 
   // chat::Shell.
   void AnnounceStatus(std::string_view state_part) override;
@@ -57,6 +66,9 @@ class Form1 final : public platform::Form, public chat::Shell {
  public:
   // The close spots and the minimise spot, over the window's picture.
   platform::Label Label14, Label15, Label16;
+  // The title strip, and the label that opens the play list window.
+  platform::Label Label5;
+  platform::Label Label9{"PLay List"};
   // The reply decoration, read for every line the program says.
   platform::Label Label24{std::string(platform::kDefaultDecoration)};
   // A copy of the loads count for the menus.

@@ -11,7 +11,8 @@ namespace jelt::ui {
 namespace {
 
 constexpr std::string_view kKeys =
-    "↑ ↓ PgUp PgDn Home End: choose a song   n c r: mode Normal, Cont., Rand";
+    "↑ ↓ PgUp PgDn Home End: choose a song   Enter: play it   n c r: mode Normal, Cont., Rand   "
+    "l: PLay List   u: roll up or down";
 
 // " mp3: NAME" on the left and "ELAPSED / LENGTH" on the right; a name too long for the
 // line gives way to the times.
@@ -116,6 +117,13 @@ bool PlayerPanel::HandleKey(const Key& key) {
     session_.Run([&modes, mode] { modes.Select(*mode); });
     return true;
   }
+  const auto fire = [this, window](const char* control, platform::Event event) {
+    session_.Run([window, control, event] { window->Fire(control, event); });
+    return true;
+  };
+  if (key.code == KeyCode::kEnter) return fire("List4", platform::Event::kDblClick);
+  if (key == CharKey('l')) return fire("Label9", platform::Event::kClick);
+  if (key == CharKey('u')) return fire("Label5", platform::Event::kDblClick);
   platform::ListBox& list = window->Get<platform::ListBox>("List4");
   const std::optional<int> index =
       MovedSelection(key, list.ListIndex(), list.ListCount(), kListRows);

@@ -1,10 +1,13 @@
 #include "ui/playlist_panel.h"
 
+#include "ui/player_panel.h"
+
 namespace jelt::ui {
 
 namespace {
 
-constexpr std::string_view kKeys = "↑ ↓ PgUp PgDn Home End: scroll";
+constexpr std::string_view kKeys =
+    "↑ ↓ PgUp PgDn Home End: select   Enter: play   x: back to the main window   c: close";
 
 }  // namespace
 
@@ -20,10 +23,24 @@ std::vector<StyledText> PlaylistPanel::RenderWindow(const platform::Form& window
 }
 
 // Scrolling only moves the panel's window onto the list; the program's selection stays.
+// Each action runs as a step of the session: a click can start a song, and the labels close
+// the window.
 bool PlaylistPanel::HandleKey(const Key& key) {
-  const platform::Form* window = Window();
+  platform::Form* window = Window();
   if (window == nullptr) return false;
-  return list_.ScrollKey(key, window->Get<platform::ListBox>("List1").ListCount());
+  const auto fire = [this, window](const char* control, platform::Event event) {
+    session_.Run([window, control, event] { window->Fire(control, event); });
+    return true;
+  };
+  if (key.code == KeyCode::kEnter) return fire("List1", platform::Event::kDblClick);
+  if (key == CharKey('x')) return fire("Label5", platform::Event::kClick);
+  if (key == CharKey('c')) return fire("Label1", platform::Event::kClick);
+  platform::ListBox& list = window->Get<platform::ListBox>("List1");
+  const std::optional<int> index =
+      MovedSelection(key, list.ListIndex(), list.ListCount(), kListRows);
+  if (!index) return false;
+  if (*index != list.ListIndex()) session_.Run([&list, index] { list.SetListIndex(*index); });
+  return true;
 }
 
 }  // namespace jelt::ui

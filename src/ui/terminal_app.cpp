@@ -55,6 +55,7 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
       player_panel_(session_),
       playlist_panel_(session_),
       command_list_panel_(session_),
+      mini_controls_panel_(session_),
       directory_panel_(session_),
       tag_viewer_panel_(session_),
       tag_editor_panel_(session_),

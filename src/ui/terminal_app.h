@@ -20,6 +20,7 @@
 #include "sim/world.h"
 #include "ui/command_list_panel.h"
 #include "ui/directory_panel.h"
+#include "ui/mini_controls_panel.h"
 #include "ui/player_panel.h"
 #include "ui/playlist_panel.h"
 #include "ui/session.h"
@@ -91,6 +92,7 @@ class TerminalApp {
   PlayerPanel player_panel_;
   PlaylistPanel playlist_panel_;
   CommandListPanel command_list_panel_;
+  MiniControlsPanel mini_controls_panel_;
   DirectoryPanel directory_panel_;
   TagViewerPanel tag_viewer_panel_;
   TagEditorPanel tag_editor_panel_;

@@ -228,8 +228,15 @@ TEST(ScenarioRunner, ClicksAndFillsControlsFoundByTheirWindowsLists) {
 TEST(ScenarioRunner, RefusesWindowsAndControlsThatCannotTakeTheAction) {
   const TempDir dir;
   const Refusal kCases[] = {
-      {"click Form10", "line 4: click takes FORM.CONTROL"},
-      {"click .Label14", "line 4: click takes FORM.CONTROL"},
+      {"click Form10", "line 4: click takes FORM.CONTROL [N]"},
+      {"click .Label14", "line 4: click takes FORM.CONTROL [N]"},
+      {"click Form1.List4 -1", "line 4: click takes FORM.CONTROL [N]"},
+      {"click Form1.List4 1 2", "line 4: click takes FORM.CONTROL [N]"},
+      {"click Form1.Label9 0", "line 4: Form1 has no Label9 that takes an entry"},
+      {"dblclick Form1.List4 0", "line 4: Form1.List4 has no entry 0"},
+      {"dblclick Form1.Label9", "line 4: Form1 has no Label9 that takes a double click"},
+      {"press Form1.List4 middle", "line 4: press takes FORM.CONTROL and left or right"},
+      {"press Form1.Label9 left", "line 4: Form1 has no Label9 that takes a mouse press"},
       {"click Form11.Label1", "line 4: the program has no window Form11"},
       {"click Form1.Label24", "line 4: Form1 has no Label24 that takes a click"},
       {"click Form1.Label99", "line 4: Form1 has no Label99 that takes a click"},

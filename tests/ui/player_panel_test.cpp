@@ -141,12 +141,15 @@ TEST_F(WindowPanelsTest, ThePlayListWindowAndTheDirectoryChooserShowWhileShown) 
   EXPECT_THAT(lines[0], StartsWith("─ play list ───"));
   EXPECT_THAT(lines[0], testing::EndsWith(" 1–8 of 10 ─"));
   EXPECT_EQ(lines[1], "   Song_01.mp3");
-  // Scrolling moves the panel's window, not the program's selection.
+  // The keys select a line as a click does, and the file list's cursor follows; Enter plays
+  // it and the window steps aside.
   Type(playlist, "\x1b[6~");  // Page Down
-  EXPECT_EQ(Plain(playlist.Render(kColumns, false))[1], "   Song_03.mp3");
-  EXPECT_EQ(Form1().player.Form3().List1.ListIndex(), -1);
-  Say("hidemp3s");
+  EXPECT_EQ(Form1().player.Form3().List1.ListIndex(), 8);
+  EXPECT_EQ(Form1().player.File1.ListIndex(), 8);
+  EXPECT_EQ(Plain(playlist.Render(kColumns, false))[8], " ▶ Song_09.mp3");
+  Type(playlist, "\r");
   EXPECT_FALSE(playlist.Visible());
+  EXPECT_EQ(Form1().player.List4.Text(), "Song_09.mp3");
 
   Say("dir");
   ASSERT_TRUE(directory.Visible());
