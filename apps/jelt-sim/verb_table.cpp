@@ -45,6 +45,12 @@ constexpr std::array kVerbs = {
          "the answer to the next input box (`answer` alone: an empty answer)"},
     Verb{"cancel", "cancel", kLater, verbs::Cancel, "",
          "cancels the next input box (an input box with no answer queued is cancelled too)"},
+    Verb{"menu", "menu [ITEM]", kLater, verbs::MenuChoice, "menu takes one item's name",
+         "the next popup menu that opens chooses the item of that name (the menu window's own "
+         "names: `play`, `vi`, `set`, `ran`, `she`, `cm`, `end`, …); `menu` alone dismisses it. "
+         "A greyed item, a separator, a submenu or a name the menu does not hold cannot be "
+         "chosen: the menu closes with nothing chosen, as does a menu with no `menu` line "
+         "queued"},
     Verb{"ini", "ini SECTION KEY VALUE…", kLater, verbs::Ini, "ini takes SECTION KEY VALUE",
          "writes a value to the settings file"},
     Verb{"at", "at SECONDS LINE", kNow, verbs::At,

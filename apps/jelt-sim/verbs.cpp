@@ -195,6 +195,13 @@ LineResult Cancel(Stage& stage, const ScriptLine&) {
   return Done();
 }
 
+LineResult MenuChoice(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() > 1) return Misshapen();
+  stage.ui.QueueMenuChoice(line.args.empty() ? std::nullopt
+                                             : std::optional<std::string>(line.args[0]));
+  return Done();
+}
+
 LineResult FaultSlow(Stage& stage, const ScriptLine& line) {
   const std::optional<int> presses =
       line.args.size() == 2 ? ParseWhole<int>(line.args[1], 0) : std::nullopt;

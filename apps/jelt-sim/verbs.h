@@ -23,6 +23,7 @@ LineResult Limit(Stage& stage, const ScriptLine& line);
 // The boxes the program puts up.
 LineResult Answer(Stage& stage, const ScriptLine& line);
 LineResult Cancel(Stage& stage, const ScriptLine& line);
+LineResult MenuChoice(Stage& stage, const ScriptLine& line);
 
 // Faults.
 LineResult FaultSlow(Stage& stage, const ScriptLine& line);

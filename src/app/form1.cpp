@@ -34,7 +34,8 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
       interpreter(chat::InterpreterContext{client_, replies_, Label24, player, *this, ports.clock,
                                            ports.system, ports.process, ports.random, tag_windows,
                                            ports.files}),
-      form7_(forms, [&ui = ports.ui] { return std::make_shared<CommandList>(ui); }) {
+      form7_(forms, [&ui = ports.ui] { return std::make_shared<CommandList>(ui); }),
+      form4_(forms, [this] { return std::make_shared<MenuWindow>(*this, ports_, client_); }) {
   using platform::Event;
   using platform::EventArgs;
   ListControls({
@@ -50,6 +51,7 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
        {{Event::kDblClick, [this] { List4_DblClick(); }},
         {Event::kMouseDown, [this](const EventArgs& args) { List4_MouseDown(args.button); }}}},
       {"Label9", &Label9, {{Event::kClick, [this] { Label9_Click(); }}}},
+      {"Label13", &Label13, {{Event::kClick, [this] { Label13_Click(); }}}},
       {"Label5",
        &Label5,
        {{Event::kDblClick, [this] { Label5_DblClick(); }},
@@ -142,9 +144,14 @@ void Form1::List4_DblClick() {
   player.PlayMP3(player.List4.Text());
 }
 
-void Form1::List4_MouseDown(platform::MouseButton) {
+void Form1::List4_MouseDown(platform::MouseButton button) {
   player.Text4.SetText(UserHandle);
   Text5.SetText(LoadCount);
+  if (button == platform::MouseButton::kRight) ports_.ui.PopupMenu(Form4().ta);
+}
+
+void Form1::Label13_Click() {
+  ports_.ui.PopupMenu(Form4().op);
 }
 
 void Form1::Label9_Click() {
@@ -162,15 +169,24 @@ void Form1::Label5_MouseDown() {
 }
 
 void Form1::AnnounceStatus(std::string_view state_part) {
+  AnnounceStatusOf(UserHandle, LoadCount, state_part);
+}
+
+// Both are taken before the first line: the handle goes into Text4, where the menu's copy
+// may come from.
+void Form1::AnnounceStatusOf(const std::string& handle, const std::string& loads,
+                             std::string_view state_part) {
+  const std::string user = handle;
+  const std::string count = loads;
   replies_.Send(
       "<font color=#aabbcc face=\"arial narrow\"> je<u>l</u>t mp³·² (final)<font "
       "color=#98ccff>-<font color=#aabbcc> by:<font color=#98ccff> morl - <font "
       "color=#aabbcc>user: <font color=#98ccff>" +
-      UserHandle);
-  player.Text4.SetText(UserHandle);
+      user);
+  player.Text4.SetText(user);
   client_.WaitSeconds(0.5);
-  replies_.Send("<font color=#aabbcc face=\"arial narrow\"> loads: <font color=#98ccff>" +
-                LoadCount + "  - <font color=#aabbcc>mp3s: <font color=#98ccff>" +
+  replies_.Send("<font color=#aabbcc face=\"arial narrow\"> loads: <font color=#98ccff>" + count +
+                "  - <font color=#aabbcc>mp3s: <font color=#98ccff>" +
                 std::to_string(player.File1.ListCount()) + std::string(state_part) +
                 player.Label17.Caption());
 }

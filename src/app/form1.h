@@ -9,6 +9,7 @@
 #include "aolwin/chat_replies.h"
 #include "aolwin/client.h"
 #include "app/command_list.h"
+#include "app/menu_window.h"
 #include "app/ports.h"
 #include "chat/interpreter.h"
 #include "chat/shell.h"
@@ -48,8 +49,14 @@ class Form1 final : public platform::Form, public chat::Shell {
   void Label5_DblClick();
   void Label5_MouseDown();
 
+  // "Menu".
+  void Label13_Click();
+
   // chat::Shell.
   void AnnounceStatus(std::string_view state_part) override;
+  // The same two lines with another handle and loads count: the copies the menu took.
+  void AnnounceStatusOf(const std::string& handle, const std::string& loads,
+                        std::string_view state_part);
   std::string SettingsPath() const override;
   int CommandListCount() override;
   void ShowCommandList() override;
@@ -59,6 +66,8 @@ class Form1 final : public platform::Form, public chat::Shell {
 
   // The command list window; referring to it loads it, hidden, when it is not loaded.
   CommandList& Form7() { return form7_.Load(); }
+  // The menu window, loaded the same way; it is never shown.
+  MenuWindow& Form4() { return form4_.Load(); }
 
  private:
   Ports ports_;
@@ -69,6 +78,7 @@ class Form1 final : public platform::Form, public chat::Shell {
   // The title strip, and the label that opens the play list window.
   platform::Label Label5;
   platform::Label Label9{"PLay List"};
+  platform::Label Label13{"Menu"};
   // The reply decoration, read for every line the program says.
   platform::Label Label24{std::string(platform::kDefaultDecoration)};
   // A copy of the loads count for the menus.
@@ -91,6 +101,7 @@ class Form1 final : public platform::Form, public chat::Shell {
 
  private:
   platform::FormHolder<CommandList> form7_;
+  platform::FormHolder<MenuWindow> form4_;
 };
 
 }  // namespace jelt::app

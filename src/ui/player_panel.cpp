@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kKeys =
     "↑ ↓ PgUp PgDn Home End: choose a song   Enter: play it   n c r: mode Normal, Cont., Rand   "
-    "l: PLay List   u: roll up or down";
+    "l: PLay List   u: roll up or down   m: Menu   t: the play list's menu (a right click)";
 
 // " mp3: NAME" on the left and "ELAPSED / LENGTH" on the right; a name too long for the
 // line gives way to the times.
@@ -124,6 +124,13 @@ bool PlayerPanel::HandleKey(const Key& key) {
   if (key.code == KeyCode::kEnter) return fire("List4", platform::Event::kDblClick);
   if (key == CharKey('l')) return fire("Label9", platform::Event::kClick);
   if (key == CharKey('u')) return fire("Label5", platform::Event::kDblClick);
+  if (key == CharKey('m')) return fire("Label13", platform::Event::kClick);
+  if (key == CharKey('t')) {
+    session_.Run([window] {
+      window->Fire("List4", platform::Event::kMouseDown, {.button = platform::MouseButton::kRight});
+    });
+    return true;
+  }
   platform::ListBox& list = window->Get<platform::ListBox>("List4");
   const std::optional<int> index =
       MovedSelection(key, list.ListIndex(), list.ListCount(), kListRows);

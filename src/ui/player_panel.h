@@ -2,8 +2,8 @@
 // three end-of-song modes with the selected one marked, and the play list with its
 // selection. With the focus, Up and Down (Page Up, Page Down, Home, End) move the play
 // list's selection, Enter double-clicks it, n, c and r select the modes "Normal", "Cont."
-// and "Rand", which runs the mode buttons' own handling, l clicks "PLay List" and u
-// double-clicks the title strip.
+// and "Rand", which runs the mode buttons' own handling, l clicks "PLay List", u
+// double-clicks the title strip, m clicks "Menu" and t right-clicks the play list.
 #pragma once
 
 #include <optional>

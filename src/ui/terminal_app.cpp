@@ -52,6 +52,7 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
       screen_([fd = output_fd](std::string_view bytes) { WriteAll(fd, bytes); }),
       view_(screen_, member_),
       ui_(view_, world.loop),
+      system_(ports.system, world.system),
       player_panel_(session_),
       playlist_panel_(session_),
       command_list_panel_(session_),
@@ -63,7 +64,7 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
                                  .loop = world.loop,
                                  .clock = world.clock,
                                  .profile = ports.profile,
-                                 .system = ports.system,
+                                 .system = system_,
                                  .sound = ports.sound,
                                  .ui = ui_,
                                  .process = world.process,
@@ -92,7 +93,7 @@ void TerminalApp::Wire() {
   view_.on_quit = [this] { Leave(Ending::kLeft); };
   for (TerminalPanel* panel : std::initializer_list<TerminalPanel*>{
            &player_panel_, &playlist_panel_, &directory_panel_, &tag_viewer_panel_,
-           &tag_editor_panel_, &command_list_panel_})
+           &tag_editor_panel_, &command_list_panel_, &mini_controls_panel_})
     view_.AddPanel(*panel);
 }
 
@@ -200,6 +201,10 @@ void TerminalApp::OnSessionEvent(const std::string& event) {
     ++copies_;
     ShowNotices("The program starts a new copy of itself.");
     ShowStatus("the program restarts");
+  } else if (event == "[reboot]" || event == "[shutdown]") {
+    ShowNotices(event == "[reboot]"
+                    ? "The simulated computer restarts; this machine is untouched."
+                    : "The simulated computer shuts down; this machine is untouched.");
   } else if (event == "[exit]") {
     ShowNotices("The program ended.");
     ShowStatus("the program ended");

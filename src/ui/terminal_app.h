@@ -20,6 +20,7 @@
 #include "sim/world.h"
 #include "ui/command_list_panel.h"
 #include "ui/directory_panel.h"
+#include "ui/host_system_info.h"
 #include "ui/mini_controls_panel.h"
 #include "ui/player_panel.h"
 #include "ui/playlist_panel.h"
@@ -88,6 +89,7 @@ class TerminalApp {
   TerminalScreen screen_;
   TerminalView view_;
   TerminalUi ui_;
+  HostSystemInfo system_;
   // Before the session, so that they outlast the program's last copy.
   PlayerPanel player_panel_;
   PlaylistPanel playlist_panel_;
