@@ -120,6 +120,12 @@ constexpr std::array kVerbs = {
          "press takes FORM.CONTROL and left or right",
          "a mouse button pressed on a control, such as `press Form1.List4 right` (the play list: "
          "the right button opens the menu)"},
+    Verb{"drive", "drive NAME", kLater, verbs::PickDrive, "drive takes a drive's name",
+         "the person picks a drive in the directory chooser's drive list (`drive a:`; the "
+         "simulated desktop has c:, the root of the disk, and a:, a floppy drive with nothing "
+         "in it)"},
+    Verb{"opendir", "opendir PATH", kLater, verbs::OpenDirectory, "opendir takes a path",
+         "the person opens that directory in the directory chooser's directory list"},
     Verb{"set", "set FORM.CONTROL VALUE", kLater, verbs::Set, "set takes FORM.CONTROL and a value",
          "fills a text box of one of the program's windows with VALUE (everything after the one "
          "space that follows the name), such as `set Form10.Text4 1999`; nothing happens while "

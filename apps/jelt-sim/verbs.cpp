@@ -482,4 +482,37 @@ LineResult Drag(Stage& stage, const ScriptLine& line) {
   return error.empty() ? Done() : Failed(error);
 }
 
+// "drive NAME": the person picks a drive in the directory chooser's drive list.
+LineResult PickDrive(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  bool found = true;
+  std::string error;
+  if (!stage.OnWindow(
+          "Form2",
+          [&](platform::Form& form) {
+            found = form.Get<platform::ListBox>("Drive1").SelectName(line.args[0]);
+          },
+          error))
+    return Failed(error);
+  if (!found) return Failed("Form2 has no drive " + line.args[0]);
+  return Done();
+}
+
+// "opendir PATH": the person opens a directory in the directory chooser's list; only a
+// directory that can be read opens.
+LineResult OpenDirectory(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  bool opened = true;
+  std::string error;
+  if (!stage.OnWindow(
+          "Form2",
+          [&](platform::Form& form) {
+            opened = form.Get<platform::DirList>("Dir1").SetPath(line.words);
+          },
+          error))
+    return Failed(error);
+  if (!opened) return Failed("Form2 cannot open " + line.words);
+  return Done();
+}
+
 }  // namespace jelt::scenario::verbs

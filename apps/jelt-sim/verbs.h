@@ -53,5 +53,7 @@ LineResult Press(Stage& stage, const ScriptLine& line);
 LineResult Set(Stage& stage, const ScriptLine& line);
 LineResult Form10(Stage& stage, const ScriptLine& line);
 LineResult Drag(Stage& stage, const ScriptLine& line);
+LineResult PickDrive(Stage& stage, const ScriptLine& line);
+LineResult OpenDirectory(Stage& stage, const ScriptLine& line);
 
 }  // namespace jelt::scenario::verbs

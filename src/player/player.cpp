@@ -18,7 +18,7 @@ Player::Player(const PlayerContext& context)
       Timer1(context.loop, kTimer1Interval_ms, [this] { Timer1_Timer(); }),
       form3_(context.forms, [this] { return std::make_shared<PlayListWindow>(*this); }),
       form2_(context.forms,
-             [&files = context.files] { return std::make_shared<DirectoryChooser>(files); }),
+             [this] { return std::make_shared<DirectoryChooser>(*this, context_.files); }),
       form5_(context.forms, [this] { return std::make_shared<MiniControls>(*this); }) {
   context_.engine.on_end_of_stream = [this] { MediaPlayer1_EndOfStream(); };
   context_.engine.on_open_state_change = [this] { MediaPlayer1_OpenStateChange(); };

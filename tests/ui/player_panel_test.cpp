@@ -154,7 +154,25 @@ TEST_F(WindowPanelsTest, ThePlayListWindowAndTheDirectoryChooserShowWhileShown) 
   Say("dir");
   ASSERT_TRUE(directory.Visible());
   EXPECT_THAT(Plain(directory.Render(kColumns, false)),
-              ElementsAre(StartsWith("─ directory ───"), "   " + program_.Home() + "/music"));
+              ElementsAre(StartsWith("─ directory ───"),
+                          " drive: [c:]  a:", "   " + program_.Home() + "/music", "   .."));
+  // Up a level by "..", and into "music" again; a drive with nothing in it leaves the list
+  // where it was; "cancel" closes the window.
+  const platform::DirList& dir =
+      program_.Session().FindForm("Form2")->Get<platform::DirList>("Dir1");
+  Type(directory, "\r");
+  EXPECT_EQ(dir.Path(), program_.Home());
+  const std::vector<std::string> up = Plain(directory.Render(kColumns, true));
+  const auto music = std::find(up.begin(), up.end(), "   music");
+  ASSERT_NE(music, up.end());
+  for (auto row = up.begin() + 3; row != music; ++row)
+    Type(directory, "\x1b[B");  // Down
+  Type(directory, "\r");
+  EXPECT_EQ(dir.Path(), program_.Home() + "/music");
+  Type(directory, "d");
+  EXPECT_EQ(dir.Path(), program_.Home() + "/music");
+  Type(directory, "c");
+  EXPECT_FALSE(directory.Visible());
 }
 
 }  // namespace
