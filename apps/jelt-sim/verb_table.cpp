@@ -78,7 +78,8 @@ constexpr std::array kVerbs = {
          "list's items are read there), or, with `off`, reads again"},
     Verb{"mp3", "mp3 PATH SECONDS [vbr]", kLater, verbs::Mp3,
          "mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400",
-         "writes an MP3 file of that length (silent frames; directories made as needed)"},
+         "writes an MP3 file of that length (silent frames; directories made as needed); PATH "
+         "may hold spaces, since SECONDS and `vbr` are read from the end of the line"},
     Verb{"file", "file PATH", kLater, verbs::File, "file takes a path",
          "writes a small file that is not an MP3"},
     Verb{"pipe", "pipe PATH", kLater, verbs::Pipe, "pipe takes a path",

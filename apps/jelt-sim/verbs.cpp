@@ -269,17 +269,25 @@ LineResult Ini(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+// The path may hold spaces: SECONDS and "vbr" are read from the end of the line.
 LineResult Mp3(Stage&, const ScriptLine& line) {
-  const std::vector<std::string>& args = line.args;
-  const std::optional<double> seconds = args.size() >= 2 && args.size() <= 3
-                                            ? ParseSeconds(args[1], kLongestMp3Seconds)
-                                            : std::nullopt;
-  const bool vbr = args.size() == 3 && args[2] == "vbr";
-  if (!seconds || *seconds == 0 || (args.size() == 3 && !vbr)) return Misshapen();
+  std::vector<std::string> args = line.args;
+  const bool vbr = args.size() >= 3 && args.back() == "vbr";
+  if (vbr) args.pop_back();
+  const std::optional<double> seconds =
+      args.size() >= 2 ? ParseSeconds(args.back(), kLongestMp3Seconds) : std::nullopt;
+  if (!seconds || *seconds == 0) return Misshapen();
+  // The path is the line's text up to the words read from its end.
+  std::string path = line.words;
+  for (std::size_t dropped = 0; dropped < line.args.size() - (args.size() - 1); ++dropped) {
+    path.erase(path.find_last_not_of(" \t") + 1);
+    path.erase(path.find_last_of(" \t") + 1);
+  }
+  path.erase(path.find_last_not_of(" \t") + 1);
   try {
-    sim::WriteMp3(args[0], sim::Mp3Spec{.seconds = *seconds, .vbr = vbr});
+    sim::WriteMp3(path, sim::Mp3Spec{.seconds = *seconds, .vbr = vbr});
   } catch (const std::runtime_error&) {
-    return Failed("cannot write " + args[0]);
+    return Failed("cannot write " + path);
   }
   return Done();
 }

@@ -93,6 +93,9 @@ TEST(ScenarioRunner, RefusesNumbersOutOfRangeAndWritesThatFail) {
        "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
       {"mp3 song.mp3 86401",
        "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
+      {"mp3 song.mp3",
+       "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
+      {"mp3 30 vbr", "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
       {"mp3 song.mp3 1e300",
        "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
       {"mp3 " + blocker + "/song.mp3 1", "line 2: cannot write " + blocker + "/song.mp3"},
@@ -222,6 +225,18 @@ TEST(ScenarioRunner, ClicksAndFillsControlsFoundByTheirWindowsLists) {
   EXPECT_EQ(*(tag + 2), "\tartist: Ann Smith");
   EXPECT_EQ(*(tag + 4), "\tyear: 1999");
   EXPECT_EQ(lines.back(), "[exit]");
+}
+
+// An MP3's path may hold spaces: its length and "vbr" are read from the end of the line.
+TEST(ScenarioRunner, WritesMp3sWhosePathsHoldSpaces) {
+  const TempDir dir;
+  const Outcome outcome =
+      RunScript(dir.Path().string(), "mp3 " + dir / "my music/a song.mp3" + " 30\nmp3 " +
+                                         dir / "my music/b  two.mp3" + "   20 vbr\nmp3 " +
+                                         dir / "vbr.mp3" + " 1 vbr\n");
+  ASSERT_TRUE(outcome.ran) << outcome.errors;
+  for (const char* path : {"my music/a song.mp3", "my music/b  two.mp3", "vbr.mp3"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / path)) << path;
 }
 
 // After three opening lines that start a copy, the first line that can fail is line 4.
