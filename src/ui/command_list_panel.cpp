@@ -19,6 +19,16 @@ std::vector<StyledText> CommandListPanel::RenderWindow(const platform::Form& win
   return lines;
 }
 
+bool CommandListPanel::HandleMouse(const PanelClick& click) {
+  const platform::Form* window = Window();
+  if (window == nullptr) return false;
+  if (click.action != MouseAction::kWheelUp && click.action != MouseAction::kWheelDown)
+    return false;
+  list_.Scroll(click.action == MouseAction::kWheelUp ? -3 : 3,
+               window->Get<platform::ListBox>("List1").ListCount());
+  return true;
+}
+
 bool CommandListPanel::HandleKey(const Key& key) {
   const platform::Form* window = Window();
   if (window == nullptr) return false;

@@ -17,6 +17,7 @@ class CommandListPanel final : public FormPanel {
 
   std::string Name() const override { return "commands"; }
   bool HandleKey(const Key& key) override;
+  bool HandleMouse(const PanelClick& click) override;
 
  private:
   std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/paths.h"
+#include "ui/display_width.h"
 #include "ui/player_panel.h"
 
 namespace jelt::ui {
@@ -48,6 +49,32 @@ std::vector<StyledText> DirectoryPanel::RenderWindow(const platform::Form& windo
     lines.push_back(std::move(line));
   if (focused) lines.push_back(PanelKeys(kKeys));
   return lines;
+}
+
+// A click on a drive picks it; one on a directory chooses it, a second one opens it.
+bool DirectoryPanel::HandleMouse(const PanelClick& click) {
+  platform::Form* window = Window();
+  if (window == nullptr || click.action != MouseAction::kLeftPress) return false;
+  if (click.line == 1) {
+    platform::ListBox& drives = window->Get<platform::ListBox>("Drive1");
+    int at = 8;  // after " drive:"
+    for (int i = 0; i < drives.ListCount(); ++i) {
+      const int end = at + DisplayWidth(drives.List(i)) + 3;
+      if (click.column >= at && click.column < end) {
+        session_.Run([&drives, i] { drives.SetListIndex(i); });
+        return true;
+      }
+      at = end;
+    }
+    return false;
+  }
+  constexpr int kFirstEntryLine = 3;
+  const int index = list_.Top() + click.line - kFirstEntryLine;
+  const int count = static_cast<int>(Entries(window->Get<platform::DirList>("Dir1").Path()).size());
+  if (click.line < kFirstEntryLine || index >= count) return false;
+  chosen_ = index;
+  if (click.twice) return HandleKey(PlainKey(KeyCode::kEnter));
+  return true;
 }
 
 // Each action runs as a step of the session: "ok" fills the play list and closes the window.

@@ -20,6 +20,7 @@ class DirectoryPanel final : public FormPanel {
 
   std::string Name() const override { return "dir"; }
   bool HandleKey(const Key& key) override;
+  bool HandleMouse(const PanelClick& click) override;
 
  private:
   std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,

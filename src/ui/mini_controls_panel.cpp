@@ -53,6 +53,22 @@ void MiniControlsPanel::Click(int glyph) {
   session_.Run([window, label] { window->Fire(label, platform::Event::kClick); });
 }
 
+// The row of glyphs begins after a space; each takes its words and a column either side.
+bool MiniControlsPanel::HandleMouse(const PanelClick& click) {
+  if (click.action != MouseAction::kLeftPress || click.line != 1) return false;
+  int at = 2;
+  for (int i = 0; i < kGlyphCount; ++i) {
+    const int end = at + static_cast<int>(kGlyphs[static_cast<std::size_t>(i)].second.size()) + 2;
+    if (click.column >= at && click.column < end) {
+      marked_ = i;
+      Click(i);
+      return true;
+    }
+    at = end;
+  }
+  return false;
+}
+
 bool MiniControlsPanel::HandleKey(const Key& key) {
   switch (key.code) {
     case KeyCode::kLeft:

@@ -16,6 +16,7 @@ class MiniControlsPanel final : public FormPanel {
 
   std::string Name() const override { return "controls"; }
   bool HandleKey(const Key& key) override;
+  bool HandleMouse(const PanelClick& click) override;
 
  private:
   std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,

@@ -24,6 +24,7 @@ class PlayerPanel final : public FormPanel {
 
   std::string Name() const override { return "player"; }
   bool HandleKey(const Key& key) override;
+  bool HandleMouse(const PanelClick& click) override;
 
  private:
   std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,

@@ -23,6 +23,30 @@ std::vector<StyledText> PlaylistPanel::RenderWindow(const platform::Form& window
 }
 
 // Scrolling only moves the panel's window onto the list; the program's selection stays.
+// A click selects a line, a second one on it plays it; the wheel scrolls.
+bool PlaylistPanel::HandleMouse(const PanelClick& click) {
+  platform::Form* window = Window();
+  if (window == nullptr) return false;
+  platform::ListBox& list = window->Get<platform::ListBox>("List1");
+  if (click.action == MouseAction::kWheelUp || click.action == MouseAction::kWheelDown) {
+    list_.Scroll(click.action == MouseAction::kWheelUp ? -3 : 3, list.ListCount());
+    return true;
+  }
+  if (click.action != MouseAction::kLeftPress || click.line < 1 || click.line > kListRows)
+    return false;
+  const int index = list_.Top() + click.line - 1;
+  if (index >= list.ListCount()) return false;
+  session_.Run([window, &list, index, twice = click.twice] {
+    if (list.ListIndex() == index) {
+      window->Fire("List1", platform::Event::kClick);
+    } else {
+      list.SetListIndex(index);
+    }
+    if (twice) window->Fire("List1", platform::Event::kDblClick);
+  });
+  return true;
+}
+
 // Each action runs as a step of the session: a click can start a song, and the labels close
 // the window.
 bool PlaylistPanel::HandleKey(const Key& key) {

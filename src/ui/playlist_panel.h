@@ -19,6 +19,7 @@ class PlaylistPanel final : public FormPanel {
 
   std::string Name() const override { return "playlist"; }
   bool HandleKey(const Key& key) override;
+  bool HandleMouse(const PanelClick& click) override;
 
  private:
   std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,

@@ -91,6 +91,7 @@ void TerminalApp::Wire() {
   view_.on_line = [this](const std::string& line) { OnLine(line); };
   view_.on_help = [this] { ShowHelp(); };
   view_.on_quit = [this] { Leave(Ending::kLeft); };
+  view_.now = [this] { return world_.loop.Now(); };
   for (TerminalPanel* panel : std::initializer_list<TerminalPanel*>{
            &player_panel_, &playlist_panel_, &directory_panel_, &tag_viewer_panel_,
            &tag_editor_panel_, &command_list_panel_, &mini_controls_panel_})
