@@ -31,7 +31,7 @@ constexpr std::array<Command, 73> kCommands = {{
     {"aim *,*",  M, 5, nullptr,                              kNo},    // client: AIM someone here
     {"time?",    M, 0, Do<&Information::TellTime>,           kNo},
     {"date?",    M, 0, Do<&Information::TellDate>,           kNo},
-    {"cmds?",    M, 0, Do<&WindowCommands::TellCommandCount>, kNo},
+    {"cmds?",    M, 0, Do<&WindowCommands::CountCommands>,   kNo},
     {"ghost",    M, 0, nullptr,                              kNo},    // client: ghosting on
     {"xghost",   M, 0, nullptr,                              kNo},    // client: ghosting off
     {"dstats",   M, 0, nullptr,                              kSome},  // client: download status

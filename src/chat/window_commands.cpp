@@ -10,7 +10,7 @@ constexpr std::string_view kBanner = " je<u>l</u>t mp³·² <font color=#98ccff>
 
 }  // namespace
 
-Flow WindowCommands::TellCommandCount(const CommandLine&) {
+Flow WindowCommands::CountCommands(const CommandLine&) {
   replies_.Send(platform::BaseBody(
       {" cmds: <font color=#98ccff>", std::to_string(shell_.CommandListCount())}));
   return Flow::kGoOn;

@@ -12,7 +12,7 @@ class WindowCommands {
  public:
   WindowCommands(platform::Replies& replies, Shell& shell) : replies_(replies), shell_(shell) {}
 
-  Flow TellCommandCount(const CommandLine& line);
+  Flow CountCommands(const CommandLine& line);
   Flow ShowCommands(const CommandLine& line);
   Flow HideCommands(const CommandLine& line);
   Flow HideMainWindow(const CommandLine& line);
