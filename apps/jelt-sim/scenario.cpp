@@ -13,8 +13,10 @@ Scenario::Scenario(const sim::WorldOptions& options, std::ostream& out)
   world.client.on_transcript_line = [this](const std::string& line) {
     Print(ui::VisibleText(line));
   };
+  world.client.on_event = [this](const std::string& event) { Print(ui::VisibleText(event)); };
+  world.aim.on_event = [this](const std::string& event) { Print(ui::VisibleText(event)); };
   // The view's events come with their texts made visible already.
-  stage_.ui.on_event = [this](const std::string& event) { Print(ShownEvent(event)); };
+  stage_.ui->on_event = [this](const std::string& event) { Print(ShownEvent(event)); };
   stage_.session.on_event = [this](const std::string& event) { Print(ui::VisibleText(event)); };
   world.sound.on_play = [this](const std::string& path) { Print("[sound] " + ShownPath(path)); };
   world.on_media_record = [this](const std::string& event) {

@@ -15,6 +15,15 @@ std::pair<std::string, std::string> SplitTarget(const std::string& target) {
 
 }  // namespace
 
+Stage::Stage(const sim::WorldOptions& options)
+    : owned_(std::make_unique<Owned>(options)),
+      world(owned_->world),
+      session(owned_->session),
+      ui(&owned_->ui) {}
+
+Stage::Stage(sim::World& world, ui::Session& session)
+    : world(world), session(session), ui(nullptr) {}
+
 std::optional<double> Stage::Later(double seconds, std::string& error) const {
   const double when = world.loop.Now() + seconds;
   if (when > kLongestSeconds) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,14 +17,30 @@
 namespace jelt::scenario {
 
 class Stage {
+ private:
+  // What a stage of its own holds: a world, the view that answers the program's boxes, and
+  // the copies of the program.
+  struct Owned {
+    explicit Owned(const sim::WorldOptions& options) : world(options), session(world, ui) {}
+    sim::World world;
+    ui::HeadlessUi ui{&world.loop, world.Options().screen};
+    ui::Session session;
+  };
+  std::unique_ptr<Owned> owned_;
+
  public:
-  explicit Stage(const sim::WorldOptions& options) : world(options), session(world, ui) {}
+  // A world of its own, in virtual time.
+  explicit Stage(const sim::WorldOptions& options);
+  // The world and the program's copies of a host that shows them to a person (jelt), who
+  // answers the boxes himself: the lines that answer boxes are refused.
+  Stage(sim::World& world, ui::Session& session);
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
-  sim::World world;
-  ui::HeadlessUi ui{&world.loop, world.Options().screen};
-  ui::Session session;
+  sim::World& world;
+  ui::Session& session;
+  // The view that answers the program's boxes; null on a host's stage.
+  ui::HeadlessUi* const ui;
 
   // The moment that many seconds from now; nullopt, with the error, past the longest run.
   std::optional<double> Later(double seconds, std::string& error) const;

@@ -19,6 +19,12 @@ constexpr std::string_view kFileFaults =
     "from then on every open of the file at PATH by the program (to read it, write into it, "
     "replace it or wipe it) fails, or every write into it fails before a byte gets there; the "
     "script's own lines still reach the file";
+constexpr std::string_view kLinksTaken =
+    "the client ignores the links typed into its link box (it opens nothing), or obeys them "
+    "again";
+constexpr std::string_view kSignedOn =
+    "the client refuses instant messages to NAME (not signed on), or takes them again; "
+    "everyone else is signed on";
 constexpr std::string_view kDirectories = "makes a directory, removes a file or directory";
 constexpr std::string_view kModeButtons = "clicks a mode button of the main window";
 
@@ -41,6 +47,28 @@ constexpr std::array kVerbs = {
          kWelcomeWindow},
     Verb{"welcome close", "welcome close", kLater, verbs::Welcome, "",
          kWelcomeWindow},
+    Verb{"offline", "offline NAME", kLater, verbs::Offline, "offline takes a screen name",
+         kSignedOn},
+    Verb{"online", "online NAME", kLater, verbs::Online, "online takes a screen name",
+         kSignedOn},
+    Verb{"upload", "upload TEXT", kLater, verbs::Upload, "upload takes a status text or done",
+         "the client's upload window opens with that status text (`upload Now Uploading "
+         "song.mp3`), or takes it when it is open; `upload done` closes it"},
+    Verb{"download", "download FILE | CAPTION | TIMELEFT", kLater, verbs::Download,
+         "download takes FILE | CAPTION | TIMELEFT, or done",
+         "the client's download window opens (or takes the new texts): its first static "
+         "\"Now Downloading FILE\", its caption CAPTION (`File Transfer - 42%`), its second "
+         "static \"About TIMELEFT remaining.\"; `download done` closes it"},
+    Verb{"window", "window CAPTION", kLater, verbs::Window, "window takes a caption",
+         "the client opens another client window with that caption"},
+    Verb{"signon", "signon NAME", kLater, verbs::SignOn, "signon takes a screen name",
+         "the client (started again if it was closed) signs NAME on, opens the welcome window "
+         "and puts him in the room with the people set before"},
+    Verb{"aim", "aim NAME", kLater, verbs::Aim, "aim takes a screen name or off",
+         "AIM runs, signed on as NAME (started again if it ran); `aim off`: AIM is not running"},
+    Verb{"aimoffline", "aimoffline NAME", kLater, verbs::AimOffline,
+         "aimoffline takes a screen name",
+         "AIM cannot reach NAME: a message to him brings up its \"Information\" notice"},
     Verb{"answer", "answer TEXT", kLater, verbs::Answer, "",
          "the answer to the next input box (`answer` alone: an empty answer)"},
     Verb{"cancel", "cancel", kLater, verbs::Cancel, "",
@@ -76,6 +104,10 @@ constexpr std::array kVerbs = {
     Verb{"fault memory", "fault memory [off]", kLater, verbs::FaultMemory, "",
          "from then on every read of the client's memory by the program fails (the people "
          "list's items are read there), or, with `off`, reads again"},
+    Verb{"fault nolink", "fault nolink", kLater, verbs::FaultNoLink, "",
+         kLinksTaken},
+    Verb{"fault link", "fault link", kLater, verbs::FaultLink, "",
+         kLinksTaken},
     Verb{"mp3", "mp3 PATH SECONDS [vbr]", kLater, verbs::Mp3,
          "mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400",
          "writes an MP3 file of that length (silent frames; directories made as needed); PATH "

@@ -19,6 +19,10 @@ namespace jelt::scenario::verbs {
 
 namespace {
 
+constexpr std::string_view kAnsweredByHand = "the boxes are answered by hand here";
+constexpr std::string_view kMenusByHand = "the menus are worked by hand here";
+constexpr std::string_view kDraggedByHand = "the windows are dragged by hand here";
+
 LineResult Done() {
   return LineResult::Done();
 }
@@ -185,20 +189,88 @@ LineResult Limit(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+LineResult Offline(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.client.SetOffline(line.words, true);
+  return Done();
+}
+
+LineResult Online(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.client.SetOffline(line.words, false);
+  return Done();
+}
+
+LineResult Upload(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  if (line.words == "done") {
+    stage.world.client.CloseUpload();
+  } else {
+    stage.world.client.OpenUpload(line.words);
+  }
+  return Done();
+}
+
+// "download FILE | CAPTION | TIMELEFT", each part without the spaces around it.
+LineResult Download(Stage& stage, const ScriptLine& line) {
+  if (line.words == "done") {
+    stage.world.client.CloseDownload();
+    return Done();
+  }
+  std::vector<std::string> parts;
+  std::stringstream stream(line.words);
+  for (std::string part; std::getline(stream, part, '|');)
+    parts.push_back(Trim(part));
+  if (parts.size() != 3 || parts[0].empty()) return Misshapen();
+  stage.world.client.OpenDownload(parts[0], parts[1], parts[2]);
+  return Done();
+}
+
+LineResult Window(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.client.OpenWindow(line.words);
+  return Done();
+}
+
+LineResult SignOn(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.client.SignOn(line.words);
+  return Done();
+}
+
+LineResult Aim(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  if (line.words == "off") {
+    stage.world.aim.Stop();
+  } else {
+    stage.world.aim.Start(line.words);
+  }
+  return Done();
+}
+
+LineResult AimOffline(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.aim.SetRefused(line.words, true);
+  return Done();
+}
+
 LineResult Answer(Stage& stage, const ScriptLine& line) {
-  stage.ui.QueueAnswer(line.rest);
+  if (stage.ui == nullptr) return Failed(std::string(kAnsweredByHand));
+  stage.ui->QueueAnswer(line.rest);
   return Done();
 }
 
 LineResult Cancel(Stage& stage, const ScriptLine&) {
-  stage.ui.QueueAnswer(std::nullopt);
+  if (stage.ui == nullptr) return Failed(std::string(kAnsweredByHand));
+  stage.ui->QueueAnswer(std::nullopt);
   return Done();
 }
 
 LineResult MenuChoice(Stage& stage, const ScriptLine& line) {
   if (line.args.size() > 1) return Misshapen();
-  stage.ui.QueueMenuChoice(line.args.empty() ? std::nullopt
-                                             : std::optional<std::string>(line.args[0]));
+  if (stage.ui == nullptr) return Failed(std::string(kMenusByHand));
+  stage.ui->QueueMenuChoice(line.args.empty() ? std::nullopt
+                                              : std::optional<std::string>(line.args[0]));
   return Done();
 }
 
@@ -246,6 +318,18 @@ LineResult FaultOpen(Stage& stage, const ScriptLine& line) {
 LineResult FaultWrite(Stage& stage, const ScriptLine& line) {
   if (line.args.size() != 2) return Misshapen();
   stage.world.faults.FailFileWrites(line.args[1], true);
+  return Done();
+}
+
+LineResult FaultNoLink(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  stage.world.faults.IgnoreLinks(true);
+  return Done();
+}
+
+LineResult FaultLink(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  stage.world.faults.IgnoreLinks(false);
   return Done();
 }
 
@@ -466,7 +550,8 @@ LineResult Drag(Stage& stage, const ScriptLine& line) {
   const std::optional<int> top =
       args.size() == 3 ? ParseWhole<int>(args[2], -1000000) : std::nullopt;
   if (!left || !top) return Misshapen();
-  stage.ui.SetDrop(ui::HeadlessUi::Drop{*left, *top});
+  if (stage.ui == nullptr) return Failed(std::string(kDraggedByHand));
+  stage.ui->SetDrop(ui::HeadlessUi::Drop{*left, *top});
   const platform::EventArgs press{.button = platform::MouseButton::kLeft};
   std::string error;
   bool pressed = false;
@@ -486,7 +571,7 @@ LineResult Drag(Stage& stage, const ScriptLine& line) {
     if (!stage.OnControl(args[0], "a mouse press", act, error) && error.empty())
       error = "drag takes FORM.CONTROL or FORM, then LEFT TOP";
   }
-  stage.ui.SetDrop(std::nullopt);
+  stage.ui->SetDrop(std::nullopt);
   return error.empty() ? Done() : Failed(error);
 }
 

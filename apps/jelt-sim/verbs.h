@@ -19,6 +19,14 @@ LineResult Type(Stage& stage, const ScriptLine& line);
 LineResult People(Stage& stage, const ScriptLine& line);
 LineResult Welcome(Stage& stage, const ScriptLine& line);
 LineResult Limit(Stage& stage, const ScriptLine& line);
+LineResult Offline(Stage& stage, const ScriptLine& line);
+LineResult Online(Stage& stage, const ScriptLine& line);
+LineResult Upload(Stage& stage, const ScriptLine& line);
+LineResult Download(Stage& stage, const ScriptLine& line);
+LineResult Window(Stage& stage, const ScriptLine& line);
+LineResult SignOn(Stage& stage, const ScriptLine& line);
+LineResult Aim(Stage& stage, const ScriptLine& line);
+LineResult AimOffline(Stage& stage, const ScriptLine& line);
 
 // The boxes the program puts up.
 LineResult Answer(Stage& stage, const ScriptLine& line);
@@ -33,6 +41,8 @@ LineResult FaultClose(Stage& stage, const ScriptLine& line);
 LineResult FaultOpen(Stage& stage, const ScriptLine& line);
 LineResult FaultWrite(Stage& stage, const ScriptLine& line);
 LineResult FaultMemory(Stage& stage, const ScriptLine& line);
+LineResult FaultNoLink(Stage& stage, const ScriptLine& line);
+LineResult FaultLink(Stage& stage, const ScriptLine& line);
 
 // Files.
 LineResult Ini(Stage& stage, const ScriptLine& line);

@@ -18,8 +18,11 @@
 #include "posix/real_time_source.h"
 #include "posix/user_paths.h"
 #include "posix/wave_sound.h"
+#include "script_line.h"
 #include "sim/world.h"
+#include "stage.h"
 #include "ui/terminal_app.h"
+#include "verb_table.h"
 
 namespace {
 
@@ -70,10 +73,16 @@ TerminalApp::Ending RunJelt() {
     TerminalApp app(world, {files, profile, system, sound, make_media_engine}, {"Bob", "Ann Marie"},
                     STDIN_FILENO, STDOUT_FILENO);
     shown_in = &app;
+    // "/world LINE" runs a line of a world script against this world, as jelt-sim would.
+    jelt::scenario::Stage stage(world, app.ProgramSession());
+    app.run_world_line = [&stage](const std::string& line) {
+      return jelt::scenario::RunLine(stage, jelt::scenario::SplitLine(line, 0));
+    };
     return app.Run();
   }();
   // The client closes its windows while it is still whole, before the world takes the
   // desktop down.
+  world.aim.Stop();
   world.client.Close();
   return ending;
 }

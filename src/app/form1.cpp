@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "aolwin/chores.h"
 #include "aolwin/window_utils.h"
 #include "app/settings.h"
 #include "platform/ini_file.h"
@@ -21,6 +22,7 @@ constexpr std::string_view kCmdsHint =
 Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::Forms& forms)
     : platform::Form("Form1"),
       ports_(ports),
+      Timer4(ports.loop, aolwin::kIdleInterval_ms, [this] { Timer4_Timer(); }),
       client_(ports.windows, ports.loop, ports.ui),
       replies_(client_, Label24),
       player(player::PlayerContext{media_player, replies_, ports.ui, *this, ports.loop,
@@ -31,11 +33,13 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
           id3tag::SelectedSong{[this] { return player.EntryPath(player.List4.Text()); },
                                [this] { return player::StripMp3(player.List4.Text()); }},
           ports.loop, replies_, ports.ui, forms}),
-      interpreter(chat::InterpreterContext{client_, replies_, Label24, player, *this, ports.clock,
-                                           ports.system, ports.process, ports.random, tag_windows,
-                                           ports.files}),
+      interpreter(chat::InterpreterContext{
+          client_, replies_, Label24, player, *this, ports.clock, ports.system, ports.process,
+          ports.random, tag_windows, ports.files,
+          chat::ClientControls{Label21, Label18, Label19, Timer4}}),
       form7_(forms, [&ui = ports.ui] { return std::make_shared<CommandList>(ui); }),
-      form4_(forms, [this] { return std::make_shared<MenuWindow>(*this, ports_, client_); }) {
+      form4_(forms,
+             [this] { return std::make_shared<MenuWindow>(*this, ports_, client_, replies_); }) {
   using platform::Event;
   using platform::EventArgs;
   ListControls({
@@ -44,6 +48,9 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
       {"Label16", &Label16, {{Event::kClick, [this] { Label16_Click(); }}}},
       {"Label24", &Label24},
       {"Text5", &Text5},
+      {"Label21", &Label21},
+      {"Label18", &Label18},
+      {"Label19", &Label19},
       {"txtdir", &player.txtdir},
       {"File1", &player.File1},
       {"List4",
@@ -194,6 +201,10 @@ void Form1::AnnounceStatusOf(const std::string& handle, const std::string& loads
 void Form1::Label14_Click() {
   AnnounceStatus(chat::kInactiveState);
   ports_.process.End();
+}
+
+void Form1::Timer4_Timer() {
+  aolwin::IdleTick(client_, replies_, Label19, Label18, UserHandle);
 }
 
 void Form1::Label15_Click() {

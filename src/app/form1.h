@@ -19,6 +19,7 @@
 #include "platform/form_holder.h"
 #include "platform/forms.h"
 #include "platform/media_engine.h"
+#include "platform/timer.h"
 #include "player/player.h"
 
 namespace jelt::app {
@@ -83,6 +84,14 @@ class Form1 final : public platform::Form, public chat::Shell {
   platform::Label Label24{std::string(platform::kDefaultDecoration)};
   // A copy of the loads count for the menus.
   platform::TextBox Text5{"Text5"};
+  // The message that "im" and "aim" send.
+  platform::Label Label21;
+  // Going idle: the reason ("n/a" when not idle), the minutes counted, and the timer that
+  // says the idle line each minute.
+  platform::Label Label18{"n/a"};
+  platform::Label Label19{"0"};
+  platform::Timer Timer4;
+  void Timer4_Timer();
 
  private:
   aolwin::Client client_;

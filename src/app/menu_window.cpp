@@ -1,5 +1,7 @@
 #include "app/menu_window.h"
 
+#include "aolwin/chores.h"
+#include "aolwin/instant_messages.h"
 #include "aolwin/system_report.h"
 #include "aolwin/window_utils.h"
 #include "app/form1.h"
@@ -27,19 +29,21 @@ MenuItem Disabled(std::string name, std::string caption) {
   return {.name = std::move(name), .caption = std::move(caption), .enabled = false};
 }
 
-// An item of the client automation's: chosen, it does nothing until that automation is
-// wired to it (named in the comment beside each).
-MenuItem ClientItem(std::string name, std::string caption) {
+// An item of the client automation's that is not built yet: chosen, it does nothing until
+// that automation is wired to it (named in the comment beside each).
+MenuItem ComingItem(std::string name, std::string caption) {
   return {.name = std::move(name), .caption = std::move(caption)};
 }
 
 }  // namespace
 
-MenuWindow::MenuWindow(Form1& main, const Ports& ports, aolwin::Client& client)
+MenuWindow::MenuWindow(Form1& main, const Ports& ports, aolwin::Client& client,
+                       platform::Replies& replies)
     : Form(std::string(kName)),
       main_(main),
       ports_(ports),
       client_(client),
+      replies_(replies),
       op(OptionsMenu()),
       ta(MainMenu()) {
   ListControls({{"op", &op}, {"ta", &ta}});
@@ -118,22 +122,37 @@ MenuItem MenuWindow::MainMenu() {
            .caption = "aol",
            .items = {{.name = "ims",
                       .caption = "ims",
-                      .items = {ClientItem("no", "on"),      // ImsOn
-                                ClientItem("foo", "off")}},  // ImsOff
+                      .items = {{.name = "no",
+                                 .caption = "on",
+                                 .action = [this] { aolwin::ImsOn(client_); }},
+                                {.name = "foo",
+                                 .caption = "off",
+                                 .action = [this] { aolwin::ImsOff(client_); }}}},
                      {.name = "ghost",
                       .caption = "ghost",
-                      .items = {ClientItem("bcvb", "on"),      // GhostOn
-                                ClientItem("dfgsd", "off")}},  // GhostOff
+                      .items = {ComingItem("bcvb", "on"),      // GhostOn
+                                ComingItem("dfgsd", "off")}},  // GhostOff
                      {.name = "upc",
                       .caption = "upchat",
-                      .items = {ClientItem("dsaf", "on"),   // UpchatOn
-                                ClientItem("sdfa", "off"),  // UpchatOff
-                                Separator("fdgsdd"), Disabled("staa", "stats")}},
+                      .items = {{.name = "dsaf",
+                                 .caption = "on",
+                                 .action = [this] { aolwin::UpchatOn(client_, replies_); }},
+                                {.name = "sdfa",
+                                 .caption = "off",
+                                 .action = [this] { aolwin::UpchatOff(client_); }},
+                                Separator("fdgsdd"),
+                                Disabled("staa", "stats")}},
                      {.name = "welcc",
                       .caption = "welcome",
-                      .items = {ClientItem("hidee", "hide"),    // HideWelcomeWindow
-                                ClientItem("shows", "show")}},  // ShowWelcomeWindow
-                     ClientItem("so", "sign off")}},            // SignOff
+                      .items = {{.name = "hidee",
+                                 .caption = "hide",
+                                 .action = [this] { aolwin::HideWelcomeWindow(client_); }},
+                                {.name = "shows",
+                                 .caption = "show",
+                                 .action = [this] { aolwin::ShowWelcomeWindow(client_); }}}},
+                     {.name = "so",
+                      .caption = "sign off",
+                      .action = [this] { aolwin::SignOff(client_); }}}},
           Separator("fghfd"),
           {.name = "can", .caption = "cancel", .action = [] {}},
           {.name = "end", .caption = "end", .action = [this] { End(); }},

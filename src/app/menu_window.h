@@ -10,6 +10,7 @@
 #include "app/ports.h"
 #include "platform/form.h"
 #include "platform/menu.h"
+#include "platform/reply_style.h"
 
 namespace jelt::app {
 
@@ -19,14 +20,15 @@ class MenuWindow final : public platform::Form {
  public:
   static constexpr std::string_view kName = "Form4";
 
-  // The main window and the client outlive it.
-  MenuWindow(Form1& main, const Ports& ports, aolwin::Client& client);
+  // The main window, the client and the replies outlive it.
+  MenuWindow(Form1& main, const Ports& ports, aolwin::Client& client, platform::Replies& replies);
 
  private:
   // Before the menus, whose actions they serve.
   Form1& main_;
   Ports ports_;
   aolwin::Client& client_;
+  platform::Replies& replies_;
 
  public:
   platform::Menu op;

@@ -1,7 +1,7 @@
 // The command tables, in their order. A line that has run one row's action is still tested
 // against the later rows unless the action ends the dispatch. A row without an action
-// belongs to a family still to come, named in its comment: the client's commands, or rooms
-// and busting.
+// belongs to a family still to come, named in its comment: the client's ghosting, or
+// rooms and busting.
 #include "chat/command_table.h"
 
 #include <array>
@@ -25,30 +25,30 @@ constexpr std::array<Command, 73> kCommands = {{
     {"p *",      M, 3, Do<&Search::PlayOrSearch>,            kSome},  // play song N, or search
     {"end",      M, 0, Do<&Information::EndProgram>,         kGone},
     {"played?",  M, 0, Do<&Information::TellPlayed>,         kNo},
-    {"kwel",     M, 0, nullptr,                              kNo},    // client: hide welcome
-    {"swel",     M, 0, nullptr,                              kNo},    // client: show welcome
-    {"im *,*",   M, 4, nullptr,                              kNo},    // client: IM someone here
-    {"aim *,*",  M, 5, nullptr,                              kNo},    // client: AIM someone here
+    {"kwel",     M, 0, Do<&ClientCommands::HideWelcome>,     kNo},
+    {"swel",     M, 0, Do<&ClientCommands::ShowWelcome>,     kNo},
+    {"im *,*",   M, 4, Do<&ClientCommands::InstantMessage>,  kNo},    // IM someone here
+    {"aim *,*",  M, 5, Do<&ClientCommands::AimMessage>,      kNo},    // AIM someone here
     {"time?",    M, 0, Do<&Information::TellTime>,           kNo},
     {"date?",    M, 0, Do<&Information::TellDate>,           kNo},
     {"cmds?",    M, 0, Do<&WindowCommands::CountCommands>,   kNo},
     {"ghost",    M, 0, nullptr,                              kNo},    // client: ghosting on
     {"xghost",   M, 0, nullptr,                              kNo},    // client: ghosting off
-    {"dstats",   M, 0, nullptr,                              kSome},  // client: download status
-    {"aim?",     M, 0, nullptr,                              kNo},    // client: AIM screen name
+    {"dstats",   M, 0, Do<&ClientCommands::TellDownload>,    kSome},  // the download going on
+    {"aim?",     M, 0, Do<&ClientCommands::TellAimName>,     kNo},    // AIM's screen name
     {"stats",    M, 0, Do<&Information::TellStats>,          kNo},    // songs, dir, modes, played
-    {"imsoff",   M, 0, nullptr,                              kNo},    // client: refuse IMs
+    {"imsoff",   M, 0, Do<&ClientCommands::ImsOff>,          kNo},    // refuse IMs
     {"boot?",    M, 0, Do<&Information::TellUptime>,         kNo},
-    {"imson",    M, 0, nullptr,                              kNo},    // client: accept IMs
-    {"newm",     M, 0, nullptr,                              kNo},    // client: new mail
-    {"oldm",     M, 0, nullptr,                              kNo},    // client: old mail
-    {"sentm",    M, 0, nullptr,                              kNo},    // client: sent mail
+    {"imson",    M, 0, Do<&ClientCommands::ImsOn>,           kNo},    // accept IMs
+    {"newm",     M, 0, Do<&ClientCommands::NewMail>,         kNo},
+    {"oldm",     M, 0, Do<&ClientCommands::OldMail>,         kNo},
+    {"sentm",    M, 0, Do<&ClientCommands::SentMail>,        kNo},
     {"rew *",    M, 5, Do<&Playback::Rewind>,                kYes},   // back N seconds
-    {"idle *",   M, 6, nullptr,                              kNo},    // client: go idle
-    {"xidle",    M, 0, nullptr,                              kNo},    // client: idle no more
+    {"idle *",   M, 6, Do<&ClientCommands::IdleOn>,          kNo},    // go idle, with a reason
+    {"xidle",    M, 0, Do<&ClientCommands::IdleOff>,         kNo},
     {"adv",      M, 0, Do<&Information::Advertise>,          kNo},
-    {"upchat",   M, 0, nullptr,                              kNo},    // client: upchat on
-    {"xupchat",  M, 0, nullptr,                              kNo},    // client: upchat off
+    {"upchat",   M, 0, Do<&ClientCommands::UpchatOn>,        kNo},    // hide the upload window
+    {"xupchat",  M, 0, Do<&ClientCommands::UpchatOff>,       kNo},    // show it again
     {"user *",   M, 6, Do<&Information::SetUser>,            kNo},
     {"user?",    M, 0, Do<&Information::TellUser>,           kNo},
     {"hide",     M, 0, Do<&WindowCommands::HideMainWindow>,  kNo},
@@ -84,8 +84,8 @@ constexpr std::array<Command, 73> kCommands = {{
     {"dir",      M, 0, Do<&PlayList::OpenDirectoryChooser>,  kNo},    // the directory chooser
     {"dir *",    M, 5, Do<&PlayList::SetDirectory>,          kSome},  // set the directory
     {"delmp3",   M, 0, Do<&PlayList::DeleteSong>,            kNo},
-    {"x *",      M, 3, nullptr,                              kNo},    // client: ignore a person
-    {"unx *",    M, 5, nullptr,                              kNo},    // client: stop ignoring him
+    {"x *",      M, 3, Do<&ClientCommands::Ignore>,          kNo},    // ignore a person
+    {"unx *",    M, 5, Do<&ClientCommands::Unignore>,        kNo},    // stop ignoring him
     {"bust *",   M, 6, nullptr,                              kNo},    // rooms: bust into a full one
     {"len?",     M, 0, Do<&Playback::TellLength>,            kNo},
     {"tags?",    M, 0, Do<&Tags::TellTags>,                  kSome},
@@ -94,7 +94,7 @@ constexpr std::array<Command, 73> kCommands = {{
     {"rtags",    M, 0, Do<&Tags::RemoveTags>,                kNo},
     {"ascii *",  M, 7, Do<&Information::SetAscii>,           kNo},
     {"restart",  M, 0, Do<&Information::Restart>,            kGone},
-    {"signoff",  M, 0, nullptr,                              kYes},   // client: sign off
+    {"signoff",  M, 0, Do<&ClientCommands::SignOff>,         kYes},
 }};
 
 // While the member picks among search results (Chat2), and after "view" (Chat3).

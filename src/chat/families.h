@@ -1,12 +1,13 @@
 // The command families: one class each, owning its state. The rows of the command tables
 // point into them, a row's action being one family's command wrapped by Do.
 //
-// Families still to come (client commands, rooms and busting) join here as they are built;
-// until then their rows have no action.
+// Families still to come (rooms and busting) join here as they are built; until then their
+// rows have no action.
 #pragma once
 
 #include <tuple>
 
+#include "chat/client_commands.h"
 #include "chat/command.h"
 #include "chat/information.h"
 #include "chat/play_list.h"
@@ -24,10 +25,12 @@ struct Families {
   Information information;
   Tags tags;
   WindowCommands windows;
+  ClientCommands client;
 
   template <typename Family>
   Family& Of() {
-    return std::get<Family&>(std::tie(playback, search, play_list, information, tags, windows));
+    return std::get<Family&>(
+        std::tie(playback, search, play_list, information, tags, windows, client));
   }
 };
 

@@ -18,8 +18,17 @@ Interpreter::Interpreter(const InterpreterContext& context)
                        context.process},
           .tags{context.player, context.replies, context.client, context.tag_windows},
           .windows{context.replies, context.shell},
+          .client{context.replies, context.client, context.shell, context.client_controls, ZubXer1},
       },
       client_(context.client) {
+  ZubXer1.ChatIgnoreSN = [this](const std::string& sn) {
+    families.client.ZubXer1_ChatIgnoreSN(sn);
+  };
+  ZubXer1.ChatUnIgnoreSN = [this](const std::string& sn) {
+    families.client.ZubXer1_ChatUnIgnoreSN(sn);
+  };
+  ZubXer1.ChatIgnoreError = [this](int) { families.client.ZubXer1_ChatIgnoreError(); };
+  ZubXer1.ChatUnIgnoreError = [this](int) { families.client.ZubXer1_ChatUnIgnoreError(); };
   Chat1.ChatMsg = [this](const std::string& sn, const std::string& text) {
     Chat1_ChatMsg(sn, text);
   };

@@ -41,6 +41,7 @@ struct InterpreterContext {
   platform::Random& random;
   id3tag::TagWindows& tag_windows;
   platform::Files& files;
+  ClientControls client_controls;
 };
 
 class Interpreter {

@@ -29,6 +29,7 @@ inline constexpr Uint WM_CLOSE = 0x0010;
 inline constexpr Uint WM_KEYDOWN = 0x0100;
 inline constexpr Uint WM_KEYUP = 0x0101;
 inline constexpr Uint WM_CHAR = 0x0102;
+inline constexpr Uint WM_COMMAND = 0x0111;
 inline constexpr Uint WM_SYSCOMMAND = 0x0112;
 inline constexpr Uint WM_TIMER = 0x0113;
 inline constexpr Uint WM_LBUTTONDOWN = 0x0201;

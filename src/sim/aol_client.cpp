@@ -7,6 +7,7 @@
 #include "sim/client/main_frame.h"
 #include "sim/client/people_list.h"
 #include "sim/client/transcript_box.h"
+#include "sim/transcript_control.h"
 
 namespace jelt::sim {
 
@@ -22,31 +23,70 @@ std::vector<std::string> Narrow(const std::vector<std::string>& names) {
   return narrow;
 }
 
+const char* WordFor(Desktop::WindowChange change) {
+  switch (change) {
+    case Desktop::WindowChange::kShown:
+      return "shown";
+    case Desktop::WindowChange::kHidden:
+      return "hidden";
+    case Desktop::WindowChange::kMinimised:
+      return "minimised";
+    case Desktop::WindowChange::kRestored:
+      return "restored";
+  }
+  return "";
+}
+
 }  // namespace
 
 AolClient::AolClient(Desktop& desktop, FaultPlan& faults, std::string_view member)
-    : member_(member),
+    : desktop_(desktop),
+      member_(member),
       faults_(faults),
-      program_(std::make_unique<client::AolProgram>(Utf8ToCp1252(member), faults)),
-      process_(desktop, "aol") {
-  program_->on_transcript_line = [this](const std::string& line) {
-    if (on_transcript_line) on_transcript_line(Cp1252ToUtf8(line));
+      transcript_limit_(TranscriptControl::kDefaultLimit) {
+  Start();
+  desktop_.on_window_change = [this](Hwnd window, Desktop::WindowChange change) {
+    WindowChanged(window, change);
   };
-  process_.Run([this] { program_->Start(); });
-  process_.SetMessageLoop([this] { program_->MessageLoopTurn(); });
-  faults_.SetClientWaker([this] {
-    if (process_.Running()) process_.Run([this] { program_->CloseIfFaulted(); });
-  });
 }
 
 AolClient::~AolClient() {
+  desktop_.on_window_change = nullptr;
   faults_.SetClientWaker(nullptr);
-  process_.End();
+  process_.reset();
+}
+
+void AolClient::Start() {
+  process_.reset();
+  program_ = std::make_unique<client::AolProgram>(Utf8ToCp1252(member_), faults_);
+  program_->SetTranscriptLimit(transcript_limit_);
+  for (const std::string& name : offline_)
+    program_->SetOffline(Utf8ToCp1252(name), true);
+  program_->on_transcript_line = [this](const std::string& line) {
+    if (on_transcript_line) on_transcript_line(Cp1252ToUtf8(line));
+  };
+  program_->on_event = [this](const std::string& event) { Tell(Cp1252ToUtf8(event)); };
+  process_ = std::make_unique<DesktopProcess>(desktop_, "aol");
+  process_->Run([this] { program_->Start(); });
+  process_->SetMessageLoop([this] { program_->MessageLoopTurn(); });
+  faults_.SetClientWaker([this] {
+    if (process_->Running()) process_->Run([this] { program_->CloseIfFaulted(); });
+  });
+}
+
+void AolClient::Tell(const std::string& event) {
+  if (on_event) on_event(event);
+}
+
+// Only the program calls ShowWindow; the client's own windows are the ones it reports.
+void AolClient::WindowChanged(Hwnd window, Desktop::WindowChange change) {
+  if (!process_->Running() || desktop_.ProcessOf(window) != ProcessId()) return;
+  Tell("[window] " + Cp1252ToUtf8(desktop_.CaptionOf(window)) + " " + WordFor(change));
 }
 
 void AolClient::OnFrame(const std::function<void(client::MainFrame&)>& step) {
-  if (!process_.Running()) return;
-  process_.Run([&] {
+  if (!process_->Running()) return;
+  process_->Run([&] {
     if (client::MainFrame* frame = program_->Frame()) step(*frame);
   });
 }
@@ -58,11 +98,13 @@ void AolClient::InRoom(const std::function<void(client::ChatRoom&)>& step) {
 }
 
 void AolClient::OpenRoom(std::string_view name, const std::vector<std::string>& people) {
+  room_ = std::string(name);
   OnFrame([&](client::MainFrame& frame) { frame.OpenRoom(Utf8ToCp1252(name)); });
   SetPeople(people);
 }
 
 void AolClient::SetPeople(const std::vector<std::string>& people) {
+  people_ = people;
   InRoom([&](client::ChatRoom& room) {
     if (client::PeopleList* list = room.People()) list->SetPeople(Narrow(people));
   });
@@ -93,18 +135,62 @@ void AolClient::CloseWelcome() {
 }
 
 void AolClient::SetTranscriptLimit(std::size_t lines) {
-  program_->SetTranscriptLimit(std::max<std::size_t>(lines, 1));
+  transcript_limit_ = std::max<std::size_t>(lines, 1);
+  program_->SetTranscriptLimit(transcript_limit_);
   InRoom([&](client::ChatRoom& room) {
     if (client::TranscriptBox* transcript = room.Transcript()) {
-      transcript->Lines().SetLimit(program_->TranscriptLimit());
+      transcript->Lines().SetLimit(transcript_limit_);
     }
   });
 }
 
 void AolClient::ShowMessageBox(std::string_view text) {
-  if (!process_.Running()) return;
+  if (!process_->Running()) return;
   OnFrame([&](client::MainFrame& frame) { frame.ShowMessageBox(Utf8ToCp1252(text)); });
   if (on_message_box) on_message_box(std::string(text));
+}
+
+void AolClient::SignOn(std::string_view member) {
+  member_ = std::string(member);
+  if (Running()) {
+    process_->Run([&] { program_->SignOn(Utf8ToCp1252(member)); });
+  } else {
+    Start();
+  }
+  OpenRoom(room_, people_);
+}
+
+void AolClient::SetOffline(std::string_view name, bool offline) {
+  const std::string key = platform::LowerCase(name);
+  if (offline) {
+    offline_.insert(key);
+  } else {
+    offline_.erase(key);
+  }
+  program_->SetOffline(Utf8ToCp1252(key), offline);
+}
+
+void AolClient::OpenWindow(std::string_view caption) {
+  OnFrame([&](client::MainFrame& frame) { frame.OpenWindow(Utf8ToCp1252(caption)); });
+}
+
+void AolClient::OpenDownload(std::string_view file, std::string_view caption,
+                             std::string_view time_left) {
+  OnFrame([&](client::MainFrame& frame) {
+    frame.OpenDownload(Utf8ToCp1252(file), Utf8ToCp1252(caption), Utf8ToCp1252(time_left));
+  });
+}
+
+void AolClient::CloseDownload() {
+  OnFrame([](client::MainFrame& frame) { frame.CloseDownload(); });
+}
+
+void AolClient::OpenUpload(std::string_view status) {
+  OnFrame([&](client::MainFrame& frame) { frame.OpenUpload(Utf8ToCp1252(status)); });
+}
+
+void AolClient::CloseUpload() {
+  OnFrame([](client::MainFrame& frame) { frame.CloseUpload(); });
 }
 
 std::vector<std::string> AolClient::Record() const {
@@ -135,6 +221,10 @@ std::string AolClient::InputText() {
 
 bool AolClient::Ignoring(std::string_view name) const {
   return program_->Ignoring(Utf8ToCp1252(name));
+}
+
+bool AolClient::SignedOn() const {
+  return Running() && program_->SignedOn();
 }
 
 Hwnd AolClient::MainWindow() {

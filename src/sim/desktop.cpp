@@ -269,6 +269,7 @@ bool Desktop::ShowWindow(Hwnd handle, int command) {
   Window* window = tree_.Find(handle);
   if (window == nullptr) return false;
   const bool was_visible = window->visible;
+  const bool was_minimised = window->minimised;
   switch (command) {
     case platform::SW_HIDE:
       window->visible = false;
@@ -284,8 +285,14 @@ bool Desktop::ShowWindow(Hwnd handle, int command) {
       window->visible = true;
       break;
   }
-  if (was_visible != window->visible) {
-    SendMessageA(handle, win32::WM_SHOWWINDOW, window->visible ? 1 : 0, 0);
+  const bool visible = window->visible;
+  const bool minimised = window->minimised;
+  if (was_visible != visible) SendMessageA(handle, win32::WM_SHOWWINDOW, visible ? 1 : 0, 0);
+  if (on_window_change && was_visible != visible) {
+    on_window_change(handle, visible ? WindowChange::kShown : WindowChange::kHidden);
+  }
+  if (on_window_change && was_minimised != minimised) {
+    on_window_change(handle, minimised ? WindowChange::kMinimised : WindowChange::kRestored);
   }
   return was_visible;
 }

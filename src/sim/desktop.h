@@ -51,6 +51,9 @@ struct NewWindow {
 
 class Desktop final : public platform::WindowSystem {
  public:
+  // What the program's ShowWindow changed about a window.
+  enum class WindowChange { kShown, kHidden, kMinimised, kRestored };
+
   // The screen, in pixels.
   static constexpr int kScreenWidth = 1024;
   static constexpr int kScreenHeight = 768;
@@ -127,6 +130,9 @@ class Desktop final : public platform::WindowSystem {
   bool IsMinimised(Hwnd window) const;
   bool IsTopmost(Hwnd window) const;
   Hwnd Focus() const { return focus_; }
+  // Told of each change that the program's ShowWindow makes to a window: whether it is shown
+  // first, then whether it is minimised. A call that changes nothing tells nothing.
+  std::function<void(Hwnd window, WindowChange change)> on_window_change;
 
   // --- A program's memory. Addresses are 32-bit and stable for the program's life.
 

@@ -1,10 +1,11 @@
 // What goes wrong on the simulated desktop, and when, in one place. The simulated programs
 // ask the plan at their points of failure: the client when an Enter press reaches its chat
-// room's input box with a line in it, and at each turn of its message loop whether it closes
-// now; the desktop when a program reads another program's memory; the program's files
-// (RecordingFiles) when the program opens a file or writes into one. A script sets the
-// faults line by line; a world drawn from a seed hands the plan its random generator, and
-// every point then also fails with its odds, so that the same seed gives the same faults.
+// room's input box with a line in it, when a link is typed into its link box, and at each
+// turn of its message loop whether it closes now; the desktop when a program reads another
+// program's memory; the program's files (RecordingFiles) when the program opens a file or writes
+// into one. A script sets the faults line by line; a world drawn from a seed hands the plan its
+// random generator, and every point then also fails with its odds, so that the same seed gives the
+// same faults.
 #pragma once
 
 #include <functional>
@@ -39,6 +40,8 @@ class FaultPlan {
 
   // Whether the client ignores this Enter press: the line stays in the input box.
   bool EnterPressIgnored();
+  // Whether the client ignores the links typed into its link box: it opens nothing.
+  bool LinksIgnored() const { return ignoring_links_; }
   // Whether this read of the program's memory fails.
   bool MemoryReadFails(platform::Dword process_id);
   // Whether the client closes now, every window of it gone.
@@ -56,6 +59,9 @@ class FaultPlan {
   // The client ignores every Enter press until this is called again with false.
   void RefuseLines(bool refuse) { refusing_lines_ = refuse; }
   void FailMemoryReads(platform::Dword process_id, bool fail);
+  // The client ignores the links typed into its link box until this is called again with
+  // false.
+  void IgnoreLinks(bool ignore) { ignoring_links_ = ignore; }
   // The client closes now, or at a moment of the loop's clock, as an event of the world (a
   // moment that has come meaning the loop's next pass).
   void CloseClient() { CloseDue(); }
@@ -81,6 +87,7 @@ class FaultPlan {
   platform::BasicEventLoop& loop_;
   int ignored_enters_ = 0;
   bool refusing_lines_ = false;
+  bool ignoring_links_ = false;
   std::set<platform::Dword> failing_reads_;
   // Absolute and without "." or "..", so that a file counts however it is named.
   std::set<std::string> failing_opens_;

@@ -183,6 +183,10 @@ HWND GetAncestor(HWND hwnd, UINT gaFlags) {
   return HwndOf(root);
 }
 
+HWND GetWindow(HWND hWnd, UINT uCmd) {
+  return running == nullptr ? nullptr : HwndOf(running->desktop().GetWindow(HandleOf(hWnd), uCmd));
+}
+
 BOOL BringWindowToTop(HWND hWnd) {
   return running != nullptr && running->desktop().BringWindowToTop(HandleOf(hWnd));
 }

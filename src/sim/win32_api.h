@@ -121,12 +121,12 @@ using platform::WM_GETTEXTLENGTH;
 using platform::WM_SETTEXT;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
-using platform::WM_CHAR;
-using platform::WM_KEYDOWN;
-using platform::WM_KEYUP;
-inline constexpr UINT WM_COMMAND = 0x0111;
 using platform::BM_GETCHECK;
 using platform::BM_SETCHECK;
+using platform::WM_CHAR;
+using platform::WM_COMMAND;
+using platform::WM_KEYDOWN;
+using platform::WM_KEYUP;
 using platform::WM_LBUTTONDBLCLK;
 using platform::WM_LBUTTONDOWN;
 using platform::WM_LBUTTONUP;
@@ -166,6 +166,10 @@ inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;
 inline constexpr int GWLP_WNDPROC = -4;
 inline constexpr int GWLP_ID = -12;
 inline constexpr int GWLP_USERDATA = -21;
+
+// GetWindow.
+using platform::GW_CHILD;
+using platform::GW_HWNDNEXT;
 
 // GetAncestor.
 inline constexpr UINT GA_PARENT = 1;
@@ -234,6 +238,8 @@ LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 BOOL IsWindow(HWND hWnd);
 HWND GetParent(HWND hWnd);
 HWND GetAncestor(HWND hwnd, UINT gaFlags);
+// A window's first child (GW_CHILD) or next sibling (GW_HWNDNEXT), in z-order.
+HWND GetWindow(HWND hWnd, UINT uCmd);
 BOOL BringWindowToTop(HWND hWnd);
 BOOL SetWindowTextA(HWND hWnd, LPCSTR lpString);
 // A window of the caller's own answers WM_GETTEXT; another program's gives its caption.

@@ -11,6 +11,7 @@
 #include "platform/random.h"
 #include "platform/ui_host.h"
 #include "posix/posix_files.h"
+#include "sim/aim_client.h"
 #include "sim/aol_client.h"
 #include "sim/desktop.h"
 #include "sim/fault_plan.h"
@@ -59,6 +60,8 @@ class World {
   // The program under test; the window system's calls are made on its behalf.
   const Dword program_process;
   AolClient client;
+  // AIM, which runs beside the client once the script starts it.
+  AimClient aim{desktop};
   SimSystemInfo system{loop, 0};
   SimSound sound;
   SimProcess process;

@@ -55,6 +55,11 @@ PromptCommand ParsePromptLine(std::string_view line) {
     if (name.empty()) return {.kind = Kind::kPanel, .usage = "/panel NAME"};
     return {.kind = Kind::kPanel, .name = std::string(name)};
   }
+  if (command == "world") {
+    const std::string_view script_line = Trim(argument);
+    if (script_line.empty()) return {.kind = Kind::kWorld, .usage = "/world VERB ..."};
+    return {.kind = Kind::kWorld, .text = std::string(script_line)};
+  }
   if (command == "help") return {.kind = Kind::kHelp};
   if (command == "quit" || command == "exit") return {.kind = Kind::kQuit};
   return {.kind = Kind::kUnknown, .name = std::string(command)};
@@ -71,6 +76,8 @@ std::vector<std::string> HelpLines(std::string_view member,
       "/as NAME: TEXT     NAME says TEXT in the room" +
           (here.empty() ? std::string() : " (here: " + here + ")"),
       "/people NAME, ...  who else is in the room; /people alone lists them",
+      "/world VERB ...    a line of a world script happens now (/world offline Bob, "
+      "/world aim Joe, /world download song.mp3 | File Transfer - 42% | 3 minutes)",
       "//TEXT             say a line that begins with \"/\"",
       "/help or F1        this help",
       "/quit              leave jelt (or Ctrl-D on an empty line, or Ctrl-C)",

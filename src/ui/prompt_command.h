@@ -4,6 +4,7 @@
 //   /as NAME: TEXT      NAME says TEXT in the room
 //   /people NAME, ...   who else is in the room (alone: who is there now)
 //   /panel NAME         the panel of that name takes the keys
+//   /world LINE         a line of a world script (jelt-sim's verbs) happens in the world
 //   /help               what jelt understands
 //   /quit               leave jelt
 //   //TEXT              the member says "/TEXT"
@@ -16,13 +17,13 @@
 namespace jelt::ui {
 
 struct PromptCommand {
-  enum class Kind { kSay, kSayAs, kPeople, kPanel, kHelp, kQuit, kUnknown };
+  enum class Kind { kSay, kSayAs, kPeople, kPanel, kWorld, kHelp, kQuit, kUnknown };
 
   Kind kind = Kind::kSay;
   std::string name{};  // kSayAs: who says it; kPanel: the panel; kUnknown: the command
-  std::string text{};  // kSay, kSayAs: the line
+  std::string text{};  // kSay, kSayAs: the line; kWorld: the script line
   std::vector<std::string> people{};  // kPeople; empty asks who is there
-  // kSayAs without "NAME: TEXT", kPeople or kPanel with a malformed argument: how to.
+  // kSayAs without "NAME: TEXT", kPeople, kPanel or kWorld with a malformed argument: how to.
   std::string usage{};
   bool operator==(const PromptCommand&) const = default;
 };

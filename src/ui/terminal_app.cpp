@@ -79,6 +79,8 @@ TerminalApp::~TerminalApp() {
   input_.reset();
   world_.client.on_transcript_line = nullptr;
   world_.client.on_message_box = nullptr;
+  world_.client.on_event = nullptr;
+  world_.aim.on_event = nullptr;
   screen_.Close();
 }
 
@@ -87,6 +89,10 @@ void TerminalApp::Wire() {
   world_.client.on_message_box = [this](const std::string& text) {
     ShowNotices("The client shows a box: " + text);
   };
+  // What the client and AIM did besides the room's lines: a message that went, a window the
+  // program hid.
+  world_.client.on_event = [this](const std::string& event) { ShowNotices(event); };
+  world_.aim.on_event = [this](const std::string& event) { ShowNotices(event); };
   session_.on_event = [this](const std::string& event) { OnSessionEvent(event); };
   view_.on_line = [this](const std::string& line) { OnLine(line); };
   view_.on_help = [this] { ShowHelp(); };
@@ -173,6 +179,13 @@ void TerminalApp::OnLine(const std::string& line) {
       break;
     case PromptCommand::Kind::kPanel:
       if (!view_.FocusPanel(command.name)) ShowNotices("No panel " + command.name + " is shown.");
+      break;
+    case PromptCommand::Kind::kWorld:
+      if (!run_world_line) {
+        ShowNotices("/world is not available here.");
+      } else if (const std::optional<std::string> failed = run_world_line(command.text)) {
+        ShowNotices("/world " + command.text + ": " + *failed);
+      }
       break;
     case PromptCommand::Kind::kHelp:
       ShowHelp();

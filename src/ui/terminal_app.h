@@ -8,6 +8,7 @@
 // however it ends (a return, an exception, a signal to stop).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ class TerminalApp {
   // For more panels, which a host adds before Run.
   TerminalView& View() { return view_; }
   Session& ProgramSession() { return session_; }
+  // Carries out a line of a world script typed after "/world": nullopt when it was, and
+  // otherwise what went wrong. The host sets it; without it "/world" is not available.
+  std::function<std::optional<std::string>(const std::string& line)> run_world_line;
 
   Ending Run();
 

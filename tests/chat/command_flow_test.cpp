@@ -23,11 +23,13 @@
 namespace jelt::chat {
 namespace {
 
-// What the member said before the line, through the room, to bring the program into a state.
+// What the member said before the line, through the room, to bring the program into a state,
+// and whether the client shows a download going on.
 struct State {
   const char* name;
   bool songs;
   std::vector<std::string> said;
+  bool downloading = false;
 };
 
 const State kStates[] = {
@@ -39,6 +41,7 @@ const State kStates[] = {
     {"repeating", true, {"p 2", "repon"}},
     {"a pending choice", true, {"p o"}},  // "one" and "two"
     {"a pending choice in the window", true, {"p o", "view"}},
+    {"a download going on", true, {}, true},
 };
 
 using Handler = void (Interpreter::*)(const std::string&, const std::string&);
@@ -96,6 +99,7 @@ class Room {
           << "[Dir]\nDir1=" << music << "\n[Handle]\nhandle=Joe\n";
     }
     program_.Start();
+    if (state.downloading) program_.Client().OpenDownload("one.mp3", "File Transfer - 4%", "1 min");
     for (const std::string& text : state.said) {
       program_.MemberSays(text);
       program_.Wait(3);

@@ -115,7 +115,8 @@ TEST(ScenarioRunner, RefusesNumbersOutOfRangeAndWritesThatFail) {
 TEST(ScenarioRunner, RefusesLinesOfAShapeTheirVerbDoesNotTake) {
   const TempDir dir;
   const std::string kFaultUsage =
-      "fault takes slow K, refuse, accept, close [SECONDS], open PATH, write PATH or memory [off]";
+      "fault takes slow K, refuse, accept, close [SECONDS], open PATH, write PATH, memory [off], "
+      "nolink or link";
   const Refusal kCases[] = {
       {"hello there", "line 2: unknown verb 'hello'"},
       {"say Bob hi", "line 2: say takes NAME: TEXT"},
@@ -153,6 +154,18 @@ TEST(ScenarioRunner, MakesNamedPipesAndFailsReadsOfTheClientsMemory) {
   }
   EXPECT_EQ(RunLine(stage, SplitLine("pipe " + dir / "music/song.mp3", 1)), std::nullopt);
   EXPECT_TRUE(std::filesystem::is_fifo(dir / "music/song.mp3"));
+}
+
+// A host's stage acts on the host's world; the boxes there are the person's to answer.
+TEST(ScenarioRunner, AHostsStageActsOnTheHostsWorld) {
+  const TempDir dir;
+  sim::World world(sim::WorldOptions{.home = dir.Path().string()});
+  ui::HeadlessUi view(&world.loop);
+  ui::Session session(world, view);
+  Stage stage(world, session);
+  EXPECT_EQ(RunLine(stage, SplitLine("aim Joe", 0)), std::nullopt);
+  EXPECT_TRUE(world.aim.Running());
+  EXPECT_EQ(RunLine(stage, SplitLine("answer yes", 0)), "the boxes are answered by hand here");
 }
 
 // The edges of each range are taken.

@@ -10,9 +10,10 @@ namespace jelt::sim::client {
 namespace {
 
 // Every class the client registers; the window procedure is the same for all of them.
-constexpr LPCSTR kClasses[] = {"AOL Frame25", "AOL Toolbar",  "_AOL_Toolbar", "_AOL_Combobox",
-                               "AOL Child",   "RICHCNTL",     "_AOL_Listbox", "_AOL_Icon",
-                               "_AOL_Static", "_AOL_Checkbox"};
+constexpr LPCSTR kClasses[] = {"AOL Frame25", "AOL Toolbar",   "_AOL_Toolbar", "_AOL_Combobox",
+                               "AOL Child",   "RICHCNTL",      "_AOL_Listbox", "_AOL_Icon",
+                               "_AOL_Static", "_AOL_Checkbox", "_AOL_Edit",    "_AOL_Gauge",
+                               "_AOL_Modal"};
 
 }  // namespace
 
@@ -32,7 +33,32 @@ void AolProgram::Start() {
                            WS_OVERLAPPEDWINDOW | WS_VISIBLE, nullptr);
   if (frame == nullptr) return;
   main_ = frame->Handle();
+  SignOn(member_);
+}
+
+void AolProgram::SignOn(std::string member) {
+  MainFrame* frame = Frame();
+  if (frame == nullptr) return;
+  if (signed_on_) SignOff();
+  member_ = std::move(member);
+  signed_on_ = true;
   frame->OpenWelcome();
+}
+
+void AolProgram::SignOff() {
+  MainFrame* frame = Frame();
+  if (frame == nullptr || !signed_on_) return;
+  signed_on_ = false;
+  frame->CloseClientWindows();
+  Record("sign off");
+  Tell("[signoff]");
+}
+
+void AolProgram::OpenLink(const std::string& link) {
+  MainFrame* frame = Frame();
+  if (frame == nullptr || !signed_on_) return;
+  const std::string lowered = LowerName(link);
+  if (lowered.rfind(kImLinkPrefix, 0) == 0) frame->OpenSendIm(link.substr(kImLinkPrefix.size()));
 }
 
 void AolProgram::MessageLoopTurn() {
@@ -63,6 +89,18 @@ void AolProgram::SetIgnoring(const std::string& name, bool ignore) {
     ignored_.insert(LowerName(name));
   } else {
     ignored_.erase(LowerName(name));
+  }
+}
+
+bool AolProgram::Offline(const std::string& name) const {
+  return offline_.count(LowerName(name)) != 0;
+}
+
+void AolProgram::SetOffline(const std::string& name, bool offline) {
+  if (offline) {
+    offline_.insert(LowerName(name));
+  } else {
+    offline_.erase(LowerName(name));
   }
 }
 

@@ -1,8 +1,10 @@
 // The chat client as a Win32 program: what its WinMain does, and what its windows share
-// (the member signed on, the names the member ignores, how many lines a transcript keeps,
-// and the record of what the client was asked to do). Its windows are classes of their own,
-// each in its file: the main frame with its toolbar and link box, the chat room with its
-// transcript, input box and people list, the member window with its check box, the icons.
+// (the member signed on, the names the member ignores, who is not signed on to the service,
+// whether the member takes instant messages, how many lines a transcript keeps, and the
+// record of what the client was asked to do). Its windows are classes of their own, each in
+// its file: the main frame with its toolbar and link box, the chat room with its transcript,
+// input box and people list, the member window with its check box, the instant-message
+// window, the icons.
 //
 // Text inside the client is Windows-1252, as the real client keeps it.
 #pragma once
@@ -11,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sim/client/win32.h"
@@ -27,8 +30,12 @@ class AolProgram {
   AolProgram(const AolProgram&) = delete;
   AolProgram& operator=(const AolProgram&) = delete;
 
-  // What WinMain does before its message loop: registers the client's classes and opens
-  // the main window and the welcome window.
+  // The client's link that opens a "Send Instant Message" window addressed to the screen
+  // name that follows it.
+  static constexpr std::string_view kImLinkPrefix = "aol://9293:";
+
+  // What WinMain does before its message loop: registers the client's classes, opens the
+  // main window and signs the member on.
   void Start();
   // One turn of the message loop. Built for Windows, WinMain goes on with
   //   while (GetMessageA(&msg, nullptr, 0, 0) > 0) { TranslateMessage(&msg);
@@ -43,7 +50,23 @@ class AolProgram {
 
   MainFrame* Frame() const;
   const std::string& Member() const { return member_; }
+  bool SignedOn() const { return signed_on_; }
+  // Signs a member on: the welcome window opens for him. The room is the world's to open.
+  void SignOn(std::string member);
+  // Signs the member off through the client's own sign-off: every client window closes.
+  void SignOff();
   FaultPlan& Faults() { return faults_; }
+
+  // Opens what a link typed into the link box stands for; links the client does not know
+  // open nothing, and nothing opens while the member is signed off.
+  void OpenLink(const std::string& link);
+
+  // Who is not signed on to the service: the client refuses instant messages to them.
+  bool Offline(const std::string& name) const;
+  void SetOffline(const std::string& name, bool offline);
+  // Whether the member takes instant messages ("$IM_OFF" and "$IM_ON" switch it).
+  bool TakesIms() const { return takes_ims_; }
+  void SetTakesIms(bool takes) { takes_ims_ = takes; }
 
   // Screen names compare without regard to letter case.
   bool Ignoring(const std::string& name) const;
@@ -58,12 +81,21 @@ class AolProgram {
   const std::vector<std::string>& Records() const { return record_; }
   // Each line a transcript receives, "NAME:\tTEXT", as it is added.
   std::function<void(const std::string& line)> on_transcript_line;
+  // What the client did that the service or a person would see besides the room's lines:
+  // "[im] NAME: TEXT", "[im refused] NAME", "[ims] off", "[mail] new", "[signoff]", ...
+  std::function<void(const std::string& event)> on_event;
+  void Tell(const std::string& event) {
+    if (on_event) on_event(event);
+  }
 
  private:
   std::string member_;
   FaultPlan& faults_;
   HWND main_ = nullptr;
+  bool signed_on_ = false;
+  bool takes_ims_ = true;
   std::set<std::string> ignored_;  // lower-cased
+  std::set<std::string> offline_;  // lower-cased
   std::size_t transcript_limit_ = TranscriptControl::kDefaultLimit;
   std::vector<std::string> record_;
 };

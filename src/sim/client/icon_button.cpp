@@ -14,7 +14,10 @@ LRESULT IconButton::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
       pressed_ = false;
       program_.Record("icon " + std::to_string(toolbar_index_));
       const auto id = static_cast<WORD>(GetWindowLongPtrA(Handle(), GWLP_ID));
-      SendMessageA(GetAncestor(Handle(), GA_ROOT), WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+      // The toolbar hands its icons' clicks on to the main window.
+      const HWND told =
+          toolbar_index_ == kNotOnToolbar ? GetParent(Handle()) : GetAncestor(Handle(), GA_ROOT);
+      SendMessageA(told, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
                    reinterpret_cast<LPARAM>(Handle()));
       return 0;
     }

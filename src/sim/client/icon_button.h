@@ -1,7 +1,7 @@
 // An "_AOL_Icon": a picture the member clicks. Clicked (the left button pressed and let go
 // on it), it records the click with its place on the toolbar, -1 when it is not on the
-// toolbar, and tells the main window with WM_COMMAND: its control id and BN_CLICKED in
-// wparam, itself in lparam.
+// toolbar, and tells with WM_COMMAND (its control id and BN_CLICKED in wparam, itself in
+// lparam) the window it lies in, or the main window for an icon of the toolbar.
 #pragma once
 
 #include "sim/client/aol_program.h"

@@ -6,6 +6,14 @@
 
 namespace jelt::sim::client {
 
+namespace {
+
+constexpr UINT_PTR kOpenTimer = 1;
+// The client takes a moment to open what a link stands for.
+constexpr UINT kOpenDelay_ms = 250;
+
+}  // namespace
+
 void LinkBox::Subclass(AolProgram& program, HWND edit) {
   auto box = std::make_unique<LinkBox>(program);
   LinkBox* link_box = box.get();
@@ -18,6 +26,11 @@ LRESULT LinkBox::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
     TakeLink();
     return 0;
   }
+  if (message == WM_TIMER && wparam == kOpenTimer) {
+    KillTimer(Handle(), kOpenTimer);
+    OpenTakenLinks();
+    return 0;
+  }
   return CallWindowProcA(edit_procedure_, Handle(), message, wparam, lparam);
 }
 
@@ -28,6 +41,18 @@ void LinkBox::TakeLink() {
   while (!link.empty() && link.back() == ' ')
     link.pop_back();
   program_.Record("link " + link);
+  if (program_.Faults().LinksIgnored()) return;
+  taken_.push_back(std::move(link));
+  if (taken_.size() == 1) SetTimer(Handle(), kOpenTimer, kOpenDelay_ms, nullptr);
+}
+
+// Each link opens with the client's state of the moment; opening one may bring up windows
+// that take messages of their own, so the queue is taken before.
+void LinkBox::OpenTakenLinks() {
+  std::deque<std::string> links;
+  links.swap(taken_);
+  for (const std::string& link : links)
+    program_.OpenLink(link);
 }
 
 }  // namespace jelt::sim::client

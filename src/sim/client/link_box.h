@@ -1,7 +1,11 @@
 // The link box of the main window's toolbar: Windows' own "Edit", subclassed so that Enter
-// takes the link typed into it (without the spaces at its end) and the client records it.
+// takes the link typed into it (without the spaces at its end): the client records it and,
+// a moment later, opens what it stands for, unless the fault plan has it ignore links.
 // Everything else the box leaves to the "Edit" it is.
 #pragma once
+
+#include <deque>
+#include <string>
 
 #include "sim/client/aol_program.h"
 #include "sim/client/client_window.h"
@@ -20,9 +24,11 @@ class LinkBox final : public ClientWindow {
 
  private:
   void TakeLink();
+  void OpenTakenLinks();
 
   AolProgram& program_;
   WNDPROC edit_procedure_ = nullptr;
+  std::deque<std::string> taken_;  // Windows-1252, oldest first
 };
 
 }  // namespace jelt::sim::client

@@ -5,6 +5,7 @@
 #include "sim/client/chat_room.h"
 #include "sim/client/icon_button.h"
 #include "sim/client/link_box.h"
+#include "sim/client/send_im_window.h"
 
 namespace jelt::sim::client {
 
@@ -15,6 +16,23 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr WORD kFirstIconId = 100;
 constexpr WORD kMailIconId = kFirstIconId + 2;
 constexpr WORD kFirstMailItemId = 200;
+
+// The mail boxes the mail menu's entries open, by the entry's place in the menu.
+struct MailBox {
+  std::size_t item;
+  LPCSTR kind;
+  LPCSTR caption;
+};
+constexpr MailBox kMailBoxes[] = {
+    {1, "new", "New Mail"},
+    {3, "old", "Old Mail"},
+    {4, "sent", "Sent Mail"},
+};
+
+HWND Child(HWND parent, LPCSTR class_name, LPCSTR caption) {
+  return CreateWindowExA(0, class_name, caption, kChild, 0, 0, 0, 0, parent, nullptr, nullptr,
+                         nullptr);
+}
 
 }  // namespace
 
@@ -43,8 +61,7 @@ LRESULT MainFrame::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 void MainFrame::Build() {
   BuildToolbar();
-  mdi_ =
-      CreateWindowExA(0, "MDIClient", "", kChild, 0, 0, 0, 0, Handle(), nullptr, nullptr, nullptr);
+  mdi_ = Child(Handle(), "MDIClient", "");
   mail_menu_ = CreatePopupMenu();
   for (std::size_t i = 0; i < MailMenuItems().size(); ++i) {
     AppendMenuA(mail_menu_, MF_STRING, kFirstMailItemId + i, MailMenuItems()[i].c_str());
@@ -52,40 +69,37 @@ void MainFrame::Build() {
 }
 
 void MainFrame::BuildToolbar() {
-  const HWND outer = CreateWindowExA(0, "AOL Toolbar", "", kChild, 0, 0, 0, 0, Handle(), nullptr,
-                                     nullptr, nullptr);
-  toolbar_ =
-      CreateWindowExA(0, "_AOL_Toolbar", "", kChild, 0, 0, 0, 0, outer, nullptr, nullptr, nullptr);
+  const HWND outer = Child(Handle(), "AOL Toolbar", "");
+  toolbar_ = Child(outer, "_AOL_Toolbar", "");
   for (int i = 0; i < kToolbarIcons; ++i) {
     ClientWindow::Create(std::make_unique<IconButton>(program_, i), "_AOL_Icon", "", kChild,
                          toolbar_, kFirstIconId + i);
   }
-  const HWND combo = CreateWindowExA(0, "_AOL_Combobox", "", kChild, 0, 0, 0, 0, toolbar_, nullptr,
-                                     nullptr, nullptr);
-  const HWND edit =
-      CreateWindowExA(0, "Edit", "", kChild, 0, 0, 0, 0, combo, nullptr, nullptr, nullptr);
-  LinkBox::Subclass(program_, edit);
+  const HWND combo = Child(toolbar_, "_AOL_Combobox", "");
+  LinkBox::Subclass(program_, Child(combo, "Edit", ""));
 }
 
 ChatRoom* MainFrame::Room() const {
   return ClientWindow::Of<ChatRoom>(room_);
 }
 
+HWND MainFrame::ShowClientWindow(HWND window) {
+  BringWindowToTop(window);  // a new client window comes up active, on top of the others
+  return window;
+}
+
 ChatRoom* MainFrame::OpenRoom(const std::string& name) {
   if (IsWindow(room_)) DestroyWindow(room_);
   ChatRoom* room = ClientWindow::Create(std::make_unique<ChatRoom>(program_), "AOL Child",
                                         name.c_str(), kChild, mdi_);
-  room_ = room == nullptr ? nullptr : room->Handle();
-  BringWindowToTop(room_);  // a new client window comes up active, on top of the others
+  room_ = room == nullptr ? nullptr : ShowClientWindow(room->Handle());
   return room;
 }
 
 void MainFrame::OpenWelcome() {
   if (IsWindow(welcome_)) return;
   const std::string caption = "Welcome, " + program_.Member() + "!";
-  welcome_ = CreateWindowExA(0, "AOL Child", caption.c_str(), kChild, 0, 0, 0, 0, mdi_, nullptr,
-                             nullptr, nullptr);
-  BringWindowToTop(welcome_);
+  welcome_ = ShowClientWindow(Child(mdi_, "AOL Child", caption.c_str()));
 }
 
 void MainFrame::CloseWelcome() {
@@ -97,12 +111,97 @@ void MainFrame::ShowMessageBox(const std::string& text) {
   MessageBoxA(Handle(), text.c_str(), kCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
+void MainFrame::OpenSendIm(const std::string& addressee) {
+  SendImWindow* window = ClientWindow::Create(std::make_unique<SendImWindow>(program_, addressee),
+                                              "AOL Child", SendImWindow::kCaption, kChild, mdi_);
+  if (window != nullptr) ShowClientWindow(window->Handle());
+}
+
+void MainFrame::OpenWindow(const std::string& caption) {
+  const HWND window = Child(mdi_, "AOL Child", caption.c_str());
+  Child(window, "_AOL_Static", "");
+  Child(window, "_AOL_Icon", "");
+  ShowClientWindow(window);
+}
+
+void MainFrame::OpenDownload(const std::string& file, const std::string& caption,
+                             const std::string& time_left) {
+  const std::string status = "Now Downloading " + file;
+  const std::string remaining = "About " + time_left + " remaining.";
+  if (IsWindow(download_)) {
+    SetWindowTextA(download_, caption.c_str());
+    const HWND first = GetWindow(GetWindow(download_, GW_CHILD), GW_HWNDNEXT);
+    SetWindowTextA(first, status.c_str());
+    SetWindowTextA(GetWindow(first, GW_HWNDNEXT), remaining.c_str());
+    return;
+  }
+  download_ = Child(mdi_, "AOL Child", caption.c_str());
+  Child(download_, "_AOL_Gauge", "");
+  Child(download_, "_AOL_Static", status.c_str());
+  Child(download_, "_AOL_Static", remaining.c_str());
+  Child(download_, "_AOL_Icon", "");
+  ShowClientWindow(download_);
+}
+
+void MainFrame::CloseDownload() {
+  if (IsWindow(download_)) DestroyWindow(download_);
+  download_ = nullptr;
+}
+
+void MainFrame::OpenUpload(const std::string& status) {
+  if (IsWindow(upload_)) {
+    SetWindowTextA(GetWindow(upload_, GW_CHILD), status.c_str());
+    return;
+  }
+  upload_ = CreateWindowExA(0, "_AOL_Modal", kUploadCaption, WS_OVERLAPPED | WS_VISIBLE, 0, 0, 0, 0,
+                            Handle(), nullptr, nullptr, nullptr);
+  Child(upload_, "_AOL_Static", status.c_str());
+  Child(upload_, "_AOL_Gauge", "");
+  Child(upload_, "_AOL_Icon", "");
+}
+
+void MainFrame::CloseUpload() {
+  if (IsWindow(upload_)) DestroyWindow(upload_);
+  upload_ = nullptr;
+}
+
+void MainFrame::CloseClientWindows() {
+  while (const HWND window = GetWindow(mdi_, GW_CHILD)) {
+    if (!DestroyWindow(window)) break;
+  }
+  CloseUpload();
+  room_ = welcome_ = download_ = nullptr;
+  mail_boxes_.clear();
+}
+
+// A mail box that is open already comes to the top.
+void MainFrame::OpenMailBox(const std::string& kind) {
+  for (const MailBox& box : kMailBoxes) {
+    if (box.kind != kind) continue;
+    HWND& window = mail_boxes_[kind];
+    if (!IsWindow(window)) {
+      window = Child(mdi_, "AOL Child", box.caption);
+      Child(window, "_AOL_Static", "");
+      for (int i = 0; i < 3; ++i)
+        Child(window, "_AOL_Icon", "");
+    }
+    ShowClientWindow(window);
+    program_.Tell("[mail] " + kind);
+  }
+}
+
 void MainFrame::OnCommand(WORD id, LPARAM from) {
   const std::size_t items = MailMenuItems().size();
   if (id == kMailIconId && from != 0) {
     TrackPopupMenu(mail_menu_, TPM_LEFTALIGN, 0, 0, 0, Handle(), nullptr);
   } else if (id >= kFirstMailItemId && id < kFirstMailItemId + items && from == 0) {
-    program_.Record("menu " + MailMenuItems()[id - kFirstMailItemId]);
+    const std::size_t item = id - kFirstMailItemId;
+    program_.Record("menu " + MailMenuItems()[item]);
+    for (const MailBox& box : kMailBoxes) {
+      if (box.item == item && program_.SignedOn()) OpenMailBox(box.kind);
+    }
+  } else if (id == kSignOffCommand && from == 0) {
+    program_.SignOff();
   } else if (id >= IDOK && id <= IDNO && from != 0) {
     // A message box was answered.
     program_.Record("box closed");
