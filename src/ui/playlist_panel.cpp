@@ -1,5 +1,7 @@
 #include "ui/playlist_panel.h"
 
+#include <algorithm>
+
 #include "ui/player_panel.h"
 
 namespace jelt::ui {
@@ -8,6 +10,11 @@ namespace {
 
 constexpr std::string_view kKeys =
     "↑ ↓ PgUp PgDn Home End: select   Enter: play   x: back to the main window   c: close";
+// The window's two close labels, under its lines: the corner label and "close".
+constexpr std::string_view kBackLabel = "[x] main window";
+constexpr std::string_view kCloseLabel = "[close]";
+constexpr int kFirstLabelColumn = 2;
+constexpr int kLabelGap = 2;
 
 }  // namespace
 
@@ -18,11 +25,16 @@ std::vector<StyledText> PlaylistPanel::RenderWindow(const platform::Form& window
   std::vector<StyledText> lines{Title(list_.Range(list.ListCount()), columns, focused)};
   for (StyledText& line : list_.Lines(list.Items(), list.ListIndex(), false, "(empty)"))
     lines.push_back(std::move(line));
+  StyledText labels;
+  AppendStyled(labels, " ", kPanelTextStyle);
+  AppendStyled(labels, kBackLabel, kPanelValueStyle);
+  AppendStyled(labels, std::string(kLabelGap, ' '), kPanelTextStyle);
+  AppendStyled(labels, kCloseLabel, kPanelValueStyle);
+  lines.push_back(std::move(labels));
   if (focused) lines.push_back(PanelKeys(kKeys));
   return lines;
 }
 
-// Scrolling only moves the panel's window onto the list; the program's selection stays.
 // A click selects a line, a second one on it plays it; the wheel scrolls.
 bool PlaylistPanel::HandleMouse(const PanelClick& click) {
   platform::Form* window = Window();
@@ -32,8 +44,21 @@ bool PlaylistPanel::HandleMouse(const PanelClick& click) {
     list_.Scroll(click.action == MouseAction::kWheelUp ? -3 : 3, list.ListCount());
     return true;
   }
-  if (click.action != MouseAction::kLeftPress || click.line < 1 || click.line > kListRows)
-    return false;
+  if (click.action != MouseAction::kLeftPress) return false;
+  const int shown = list.ListCount() == 0 ? 1 : std::min(kListRows, list.ListCount() - list_.Top());
+  if (click.line == 1 + shown) {
+    const int back_end = kFirstLabelColumn + static_cast<int>(kBackLabel.size());
+    const int close_start = back_end + kLabelGap;
+    const char* label = click.column >= kFirstLabelColumn && click.column < back_end ? "Label5"
+                        : click.column >= close_start &&
+                                click.column < close_start + static_cast<int>(kCloseLabel.size())
+                            ? "Label1"
+                            : nullptr;
+    if (label == nullptr) return false;
+    session_.Run([window, label] { window->Fire(label, platform::Event::kClick); });
+    return true;
+  }
+  if (click.line < 1 || click.line > shown) return false;
   const int index = list_.Top() + click.line - 1;
   if (index >= list.ListCount()) return false;
   session_.Run([window, &list, index, twice = click.twice] {

@@ -139,7 +139,8 @@ TEST_F(WindowPanelsTest, ThePlayListWindowAndTheDirectoryChooserShowWhileShown) 
   Say("viewmp3s");
   ASSERT_TRUE(playlist.Visible());
   std::vector<std::string> lines = Plain(playlist.Render(kColumns, false));
-  ASSERT_EQ(lines.size(), 9u);
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[9], " [x] main window  [close]");
   EXPECT_THAT(lines[0], StartsWith("─ play list ───"));
   EXPECT_THAT(lines[0], testing::EndsWith(" 1–8 of 10 ─"));
   EXPECT_EQ(lines[1], "   Song_01.mp3");
@@ -189,7 +190,9 @@ TEST_F(WindowPanelsTest, TheMouseWorksThePanelsAsOnTheWindows) {
   double now = 10;
   view.now = [&now] { return now; };
   PlayerPanel player(program_.Session());
+  PlaylistPanel playlist(program_.Session());
   view.AddPanel(player);
+  view.AddPanel(playlist);
   // The panel area begins on the screen's second row: the play list's first entry is on
   // the fifth.
   const auto press = [&](MouseAction action, int column, int row, double at) {
@@ -218,6 +221,14 @@ TEST_F(WindowPanelsTest, TheMouseWorksThePanelsAsOnTheWindows) {
   press(MouseAction::kLeftPress, label_column, 4, 20);
   ASSERT_NE(program_.Session().FindForm("Form3"), nullptr);
   EXPECT_TRUE(program_.Session().FindForm("Form3")->Visible());
+  // Alone in the panel area now, the play list window's lines follow its title: a click
+  // selects one, and its corner label closes it and brings the main window back.
+  view.RefreshPanels();
+  press(MouseAction::kLeftPress, 6, 4, 30);
+  EXPECT_EQ(Form1().player.File1.ListIndex(), 1);
+  press(MouseAction::kLeftPress, 3, 6, 31);
+  EXPECT_EQ(program_.Session().FindForm("Form3"), nullptr);
+  EXPECT_TRUE(Form1().Visible());
   EXPECT_THAT(written, HasSubstr(std::string(kMouseOn)));
 }
 
