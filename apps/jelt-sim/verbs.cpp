@@ -361,13 +361,12 @@ LineResult Mp3(Stage&, const ScriptLine& line) {
   const std::optional<double> seconds =
       args.size() >= 2 ? ParseSeconds(args.back(), kLongestMp3Seconds) : std::nullopt;
   if (!seconds || *seconds == 0) return Misshapen();
-  // The path is the line's text up to the words read from its end.
+  // The path is the line's text before the words read from its end (one or two).
   std::string path = line.words;
-  for (std::size_t dropped = 0; dropped < line.args.size() - (args.size() - 1); ++dropped) {
+  for (std::size_t taken = 0; taken < line.args.size() - args.size() + 1; ++taken) {
+    path.erase(path.find_last_of(" \t"));
     path.erase(path.find_last_not_of(" \t") + 1);
-    path.erase(path.find_last_of(" \t") + 1);
   }
-  path.erase(path.find_last_not_of(" \t") + 1);
   try {
     sim::WriteMp3(path, sim::Mp3Spec{.seconds = *seconds, .vbr = vbr});
   } catch (const std::runtime_error&) {
