@@ -5,10 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "explore.h"
 #include "scenario.h"
 #include "script_numbers.h"
+#include "temp_home.h"
 #include "ui/visible_text.h"
 #include "verb_table.h"
 
@@ -19,28 +22,12 @@ int Usage(const std::string& problem = "") {
   std::cerr << "usage: jelt-sim [--home DIR] [--member NAME] [--seed N]\n"
                "                [--clock \"YYYY-MM-DD HH:MM:SS\"] [--uptime SECONDS]\n"
                "                [--screen WIDTHxHEIGHT] SCRIPT\n"
+               "       jelt-sim --explore N [--seed S]\n"
                "       jelt-sim --verbs\n"
                "SCRIPT is a file, or - for standard input. N is a whole number, SECONDS from\n"
                "0 to 1e11; the screen is in pixels (1024x768 unless given).\n";
   return 2;
 }
-
-// A directory made for the run and removed afterwards, when no --home was given.
-class TempHome {
- public:
-  TempHome() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "jelt-sim-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~TempHome() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 }  // namespace
 
@@ -52,6 +39,7 @@ int main(int argc, char** argv) {
   }
   jelt::sim::WorldOptions options;
   std::string script_path;
+  std::optional<long> explore;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool has_value = i + 1 < argc;
@@ -63,6 +51,9 @@ int main(int argc, char** argv) {
       const auto seed = jelt::scenario::ParseWhole<std::uint64_t>(argv[++i], 0);
       if (!seed) return Usage("--seed takes a whole number");
       options.seed = *seed;
+    } else if (arg == "--explore" && has_value) {
+      explore = jelt::scenario::ParseWhole<long>(argv[++i], 1);
+      if (!explore) return Usage("--explore takes a whole number from 1");
     } else if (arg == "--clock" && has_value) {
       const auto start = jelt::scenario::ParseClock(argv[++i]);
       if (!start) return Usage("--clock takes a date and time");
@@ -81,6 +72,14 @@ int main(int argc, char** argv) {
       return Usage();
     }
   }
+  // Worlds drawn from the seed, each with a script of its own and the default options.
+  if (explore) {
+    if (!script_path.empty() || !options.home.empty() ||
+        options.member != jelt::sim::WorldOptions().member) {
+      return Usage("--explore takes only --seed");
+    }
+    return jelt::scenario::Explore(*explore, options.seed, std::cout);
+  }
   if (script_path.empty()) return Usage();
 
   std::ifstream file;
@@ -93,7 +92,8 @@ int main(int argc, char** argv) {
   }
   std::istream& script = script_path == "-" ? std::cin : file;
 
-  TempHome temp_home;
+  // A directory made for the run and removed afterwards, when no --home was given.
+  const jelt::scenario::TempHome temp_home("jelt-sim");
   if (options.home.empty()) options.home = temp_home.Path();
   std::error_code error;
   std::filesystem::create_directories(options.home, error);

@@ -1,5 +1,7 @@
 #include "support/row_lines.h"
 
+#include <stdexcept>
+
 #include "chat/command_table.h"
 
 namespace jelt::test {
@@ -9,6 +11,14 @@ void PrintTo(const Hit& hit, std::ostream* out) {
   const bool in_table = hit.row >= 1 && static_cast<std::size_t>(hit.row) <= table.size();
   *out << "row " << hit.row << " (\"" << (in_table ? table[hit.row - 1].pattern : "?")
        << "\") arg \"" << hit.arg << "\"";
+}
+
+int RowOf(std::string_view pattern) {
+  const auto table = chat::CommandTable();
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    if (table[row].pattern == pattern) return static_cast<int>(row) + 1;
+  }
+  throw std::invalid_argument("no row has the pattern " + std::string(pattern));
 }
 
 const std::vector<LineCase>& RowLines() {

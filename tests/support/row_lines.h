@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace jelt::test {
@@ -23,5 +24,8 @@ struct LineCase {
 };
 
 const std::vector<LineCase>& RowLines();
+
+// The row (1-based) of the command table whose pattern is `pattern` ("delmp3", "pr *").
+int RowOf(std::string_view pattern);
 
 }  // namespace jelt::test
