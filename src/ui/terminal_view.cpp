@@ -100,7 +100,18 @@ void TerminalView::HandleKey(const Key& key) {
 }
 
 void TerminalView::HandleMouse(const MouseEvent& mouse) {
-  if (!boxes_.empty() || !menus_.empty()) return;
+  if (!boxes_.empty()) return;
+  // The panel area begins on the screen's second row; an open menu is drawn at its top.
+  const int line = mouse.row - 2;
+  if (!menus_.empty()) {
+    MenuCursor& menu = *menus_.back();
+    const int menu_lines = static_cast<int>(menu.Lines(screen_.Size().columns).size());
+    if (mouse.action == MouseAction::kLeftPress && line >= 0 && line < menu_lines) {
+      menu.HandleClick(line);
+      RefreshPanels();
+    }
+    return;
+  }
   bool twice = false;
   if (mouse.action == MouseAction::kLeftPress) {
     const double at = now ? now() : 0;
@@ -109,8 +120,6 @@ void TerminalView::HandleMouse(const MouseEvent& mouse) {
     last_press_ = twice ? std::nullopt : std::optional<MouseEvent>(mouse);
     last_press_at_ = at;
   }
-  // The panel area begins on the screen's second row.
-  const int line = mouse.row - 2;
   for (const PanelSpan& span : panel_spans_) {
     if (line < span.first_line || line >= span.first_line + span.lines) continue;
     if (mouse.action != MouseAction::kRelease && focused_panel_ != span.panel) {

@@ -75,8 +75,8 @@ class TerminalView {
 
  private:
   void HandleBoxKey(ModalBox& box, const Key& key);
-  // A click on a panel goes to it, with the focus; the prompt and the boxes take none, and
-  // an open menu is worked with the keys.
+  // A click on a panel goes to it, with the focus; one on an open menu goes to the menu
+  // alone; the prompt and the boxes take none.
   void HandleMouse(const MouseEvent& mouse);
   void HandlePromptKey(const Key& key);
   void FocusPanelAt(std::size_t index);
