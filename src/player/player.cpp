@@ -82,7 +82,28 @@ void Player::Start(std::string_view file_name, Selects selects, Word word) {
   platform::WriteIniValue(context_.files, "played", "played", Label17.Caption(), SettingsPath());
 }
 
+// A song can end while the announcement of the one before still waits for the client (a
+// song shorter than the wait, a client that takes no lines for a while). Followed inside
+// that wait, each end would start a song whose end nests one wait deeper, without limit.
+// So that end is followed once the handler before it is done, and quietly: the next song
+// starts without a line of its own, since the room has not taken the one before it yet.
+// Then the handler returns, and the next end is followed as any other.
 void Player::MediaPlayer1_EndOfStream() {
+  if (following_end_) {
+    end_pending_ = true;
+    return;
+  }
+  struct Following {
+    bool& flag;
+    explicit Following(bool& f) : flag(f) { flag = true; }
+    ~Following() { flag = false; }
+  } following{following_end_};
+  end_pending_ = false;
+  FollowEndOfStream(true);
+  if (end_pending_) FollowEndOfStream(false);
+}
+
+void Player::FollowEndOfStream(bool announce) {
   Form5().Label5.SetEnabled(true);
   const int count = List4.ListCount();
   if (modes.IsSelected(kRandom)) {
@@ -96,10 +117,11 @@ void Player::MediaPlayer1_EndOfStream() {
       return;
     }
     OpenEntry(List4.Text());
-    context_.replies.Send(SongAnnouncement({.word = "random",
-                                            .number = List4.ListIndex() + 1,
-                                            .name = Label4.Caption(),
-                                            .before_name = kAccentThenSpace}));
+    if (announce)
+      context_.replies.Send(SongAnnouncement({.word = "random",
+                                              .number = List4.ListIndex() + 1,
+                                              .name = Label4.Caption(),
+                                              .before_name = kAccentThenSpace}));
     Form5().Label5.SetEnabled(false);
   } else if (modes.IsSelected(kContinuous)) {
     if (count == 0) return;
@@ -108,10 +130,11 @@ void Player::MediaPlayer1_EndOfStream() {
     Text1.SetText(StripMp3(List4.Text()));
     Label4.SetCaption(Text1.Text());
     OpenEntry(List4.Text());
-    context_.replies.Send(SongAnnouncement({.word = "next",
-                                            .number = List4.ListIndex() + 1,
-                                            .name = Label4.Caption(),
-                                            .before_name = kAccentThenSpace}));
+    if (announce)
+      context_.replies.Send(SongAnnouncement({.word = "next",
+                                              .number = List4.ListIndex() + 1,
+                                              .name = Label4.Caption(),
+                                              .before_name = kAccentThenSpace}));
     Form5().Label5.SetEnabled(false);
   } else {
     context_.engine.Stop();

@@ -97,11 +97,16 @@ class Player : public PlayerState {
   void Start(std::string_view file_name, Selects selects, Word word);
   void StartNextForContinuous();
   void StartRandomForRand();
+  // What the end of a song starts, by the mode, with its line in the room or without.
+  void FollowEndOfStream(bool announce);
   // The mode buttons' complaint: the main window steps aside for the box.
   void NoSongsForMode();
 
   PlayerContext context_;
   std::string open_path_;
+  // An end of a song is being followed, and another one came meanwhile.
+  bool following_end_ = false;
+  bool end_pending_ = false;
   platform::Timer Timer1;
   platform::FormHolder<PlayListWindow> form3_;
   platform::FormHolder<DirectoryChooser> form2_;
