@@ -1,8 +1,8 @@
 // The command families: one class each, owning its state. The rows of the command tables
 // point into them, a row's action being one family's command wrapped by Do.
 //
-// Families still to come (rooms and busting, window commands) join here as they are built;
-// until then their rows have no action.
+// Families still to come (rooms and busting) join here as they are built; until then their
+// rows have no action.
 #pragma once
 
 #include <tuple>
@@ -14,6 +14,7 @@
 #include "chat/playback.h"
 #include "chat/search.h"
 #include "chat/tags.h"
+#include "chat/window_commands.h"
 
 namespace jelt::chat {
 
@@ -23,11 +24,13 @@ struct Families {
   PlayList play_list;
   Information information;
   Tags tags;
+  WindowCommands windows;
   ClientCommands client;
 
   template <typename Family>
   Family& Of() {
-    return std::get<Family&>(std::tie(playback, search, play_list, information, tags, client));
+    return std::get<Family&>(
+        std::tie(playback, search, play_list, information, tags, windows, client));
   }
 };
 

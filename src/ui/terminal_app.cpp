@@ -54,8 +54,11 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
               ColourDepthFromEnvironment()),
       view_(screen_, member_),
       ui_(view_, world.loop),
+      system_(ports.system, world.system),
       player_panel_(session_),
       playlist_panel_(session_),
+      command_list_panel_(session_),
+      mini_controls_panel_(session_),
       directory_panel_(session_),
       tag_viewer_panel_(session_),
       tag_editor_panel_(session_),
@@ -63,7 +66,7 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
                                  .loop = world.loop,
                                  .clock = world.clock,
                                  .profile = ports.profile,
-                                 .system = ports.system,
+                                 .system = system_,
                                  .sound = ports.sound,
                                  .ui = ui_,
                                  .process = world.process,
@@ -102,9 +105,10 @@ void TerminalApp::Wire() {
   view_.on_help = [this] { ShowHelp(); };
   view_.on_quit = [this] { Leave(Ending::kLeft); };
   view_.on_suspend = [this] { Suspend(); };
-  for (TerminalPanel* panel :
-       std::initializer_list<TerminalPanel*>{&player_panel_, &playlist_panel_, &directory_panel_,
-                                             &tag_viewer_panel_, &tag_editor_panel_})
+  view_.now = [this] { return world_.loop.Now(); };
+  for (TerminalPanel* panel : std::initializer_list<TerminalPanel*>{
+           &player_panel_, &playlist_panel_, &directory_panel_, &tag_viewer_panel_,
+           &tag_editor_panel_, &command_list_panel_, &mini_controls_panel_})
     view_.AddPanel(*panel);
 }
 
@@ -230,6 +234,10 @@ void TerminalApp::OnSessionEvent(const std::string& event) {
     ++copies_;
     ShowNotices("The program starts a new copy of itself.");
     ShowStatus("the program restarts");
+  } else if (event == "[reboot]" || event == "[shutdown]") {
+    ShowNotices(event == "[reboot]"
+                    ? "The simulated computer restarts; this machine is untouched."
+                    : "The simulated computer shuts down; this machine is untouched.");
   } else if (event == "[exit]") {
     ShowNotices("The program ended.");
     ShowStatus("the program ended");

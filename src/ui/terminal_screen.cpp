@@ -59,14 +59,14 @@ StyledText CutToWidth(const StyledText& text, int columns) {
 void TerminalScreen::Open(TerminalSize size) {
   open_ = true;
   size_ = size;
-  Flush("\x1b[?1049h");
+  Flush("\x1b[?1049h" + std::string(kMouseOn));
   DrawAll();
 }
 
 void TerminalScreen::Close() {
   if (!open_) return;
   open_ = false;
-  std::string out = "\x1b[r\x1b[0m\x1b[?25h\x1b[?1049l";
+  std::string out = std::string(kMouseOff) + "\x1b[r\x1b[0m\x1b[?25h\x1b[?1049l";
   const std::size_t shown = std::min<std::size_t>(room_.size(), std::max(size_.rows - 2, 1));
   for (auto line = room_.end() - static_cast<std::ptrdiff_t>(shown); line != room_.end(); ++line)
     out += ToAnsi(*line, depth_) + "\x1b[0m\n";

@@ -37,10 +37,11 @@ class TerminalScreen {
 
   TerminalScreen(Writer write, ColourDepth depth) : write_(std::move(write)), depth_(depth) {}
 
-  // Takes the alternate screen at this size and draws everything.
+  // Takes the alternate screen at this size, asks for the mouse's reports, and draws
+  // everything.
   void Open(TerminalSize size);
-  // Gives the normal screen back and leaves the last of the room's lines on it, so that
-  // what was said last stays in sight.
+  // Stops the mouse's reports, gives the normal screen back and leaves the last of the
+  // room's lines on it, so that what was said last stays in sight.
   void Close();
   // Gives the normal screen back for a while (the program is suspended); Open takes the
   // alternate one again and draws everything.

@@ -114,7 +114,9 @@ void TerminalView::HandleKeys(std::span<const Key> keys) {
 }
 
 void TerminalView::Dispatch(const Key& key) {
-  if (!boxes_.empty()) {
+  if (key.code == KeyCode::kMouse) {
+    HandleMouse(key.mouse);
+  } else if (!boxes_.empty()) {
     HandleBoxKey(*boxes_.back(), key);
   } else if (!menus_.empty()) {
     menus_.back()->HandleKey(key);
@@ -134,6 +136,39 @@ void TerminalView::Dispatch(const Key& key) {
     }
   } else {
     HandlePromptKey(key);
+  }
+}
+
+void TerminalView::HandleMouse(const MouseEvent& mouse) {
+  if (!boxes_.empty()) return;
+  // The panel area begins on the screen's second row; an open menu is drawn at its top.
+  const int line = mouse.row - 2;
+  if (!menus_.empty()) {
+    MenuCursor& menu = *menus_.back();
+    const int menu_lines = static_cast<int>(menu.Lines(screen_.Size().columns).size());
+    if (mouse.action == MouseAction::kLeftPress && line >= 0 && line < menu_lines) {
+      menu.HandleClick(line);
+      RefreshPanels();
+    }
+    return;
+  }
+  bool twice = false;
+  if (mouse.action == MouseAction::kLeftPress) {
+    const double at = now ? now() : 0;
+    twice = now && last_press_ && last_press_->column == mouse.column &&
+            last_press_->row == mouse.row && at - last_press_at_ <= kDoubleClick_s;
+    last_press_ = twice ? std::nullopt : std::optional<MouseEvent>(mouse);
+    last_press_at_ = at;
+  }
+  for (const PanelSpan& span : panel_spans_) {
+    if (line < span.first_line || line >= span.first_line + span.lines) continue;
+    if (mouse.action != MouseAction::kRelease && focused_panel_ != span.panel) {
+      focused_panel_ = span.panel;
+      RefreshPanels();
+    }
+    const PanelClick click{mouse.action, line - span.first_line, mouse.column, twice};
+    if (panels_[span.panel]->HandleMouse(click)) RefreshPanels();
+    return;
   }
 }
 
@@ -224,13 +259,16 @@ void TerminalView::RefreshPanels() {
   std::vector<StyledText> lines =
       menus_.empty() ? std::vector<StyledText>{} : menus_.back()->Lines(columns);
   std::optional<PanelPlace> cursor;
+  panel_spans_.clear();
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     if (!panels_[i]->Visible()) continue;
     const bool focused = focused_panel_ == i && menus_.empty();
     const std::optional<PanelPlace> place = focused ? panels_[i]->Cursor(columns) : std::nullopt;
     if (place) cursor = PanelPlace{static_cast<int>(lines.size()) + place->line, place->column};
+    const int first = static_cast<int>(lines.size());
     for (StyledText& line : panels_[i]->Render(columns, focused))
       lines.push_back(std::move(line));
+    panel_spans_.push_back({i, first, static_cast<int>(lines.size()) - first});
   }
   // The bottom line names the focused panel, and leaves out the prompt's text while the
   // cursor is in a panel.

@@ -84,11 +84,18 @@ class TerminalView {
   std::function<void()> on_quit;
   // Ctrl-Z.
   std::function<void()> on_suspend;
+  // The time in seconds, to tell a double click from two clicks; without it, none is double.
+  std::function<double()> now;
+  // Two left presses on one cell within this many seconds are a double click.
+  static constexpr double kDoubleClick_s = 0.5;
 
  private:
   // Hands one key to whatever takes it, without drawing the bottom line.
   void Dispatch(const Key& key);
   void HandleBoxKey(ModalBox& box, const Key& key);
+  // A click on a panel goes to it, with the focus; one on an open menu goes to the menu
+  // alone; the prompt and the boxes take none.
+  void HandleMouse(const MouseEvent& mouse);
   void HandlePromptKey(const Key& key);
   void FocusPanelAt(std::size_t index);
   TerminalPanel* FocusedPanel() const;
@@ -105,6 +112,16 @@ class TerminalView {
   std::vector<TerminalPanel*> panels_;
   std::optional<std::size_t> focused_panel_;
   std::vector<StyledText> panel_lines_;
+  // Where each drawn panel's lines begin in the panel area, and how many there are.
+  struct PanelSpan {
+    std::size_t panel;
+    int first_line;
+    int lines;
+  };
+  std::vector<PanelSpan> panel_spans_;
+  // The last left press, for telling a double click.
+  std::optional<MouseEvent> last_press_;
+  double last_press_at_ = 0;
   std::optional<PanelPlace> panel_cursor_;
   std::string status_;
   StyledText header_;

@@ -119,6 +119,33 @@ TEST_F(TerminalUiTest, APopupMenuIsWorkedWithTheArrowKeysEnterAndEscape) {
   }
 }
 
+// The menu is drawn at the top of the panel area, which begins on the screen's second row:
+// its rule there, then an item a row. A click does what Enter does on the item, a click on
+// the rule what Escape does.
+TEST_F(TerminalUiTest, APopupMenuIsWorkedWithTheMouse) {
+  const auto click = [](int row) {
+    return "\x1b[<0;6;" + std::to_string(row) + "M\x1b[<0;6;" + std::to_string(row) + "m";
+  };
+  const struct {
+    std::vector<int> rows;
+    std::string chosen;
+  } kCases[] = {
+      {{3, 4}, "mt"},      // into "tags", then "make tags"
+      {{8}, "can"},        // an item of the menu's own level
+      {{6, 3, 2, 2}, ""},  // a greyed item, then the rule twice: out, and closed
+      {{7, 5, 2}, ""},     // a greyed submenu and a separator open and choose nothing
+      {{6, 4}, "ran"},
+  };
+  double when = loop_.Now();
+  for (const auto& c : kCases) {
+    SampleMenu sample;
+    for (const int row : c.rows)
+      TypeAt(when += 1, click(row));
+    EXPECT_EQ(ui_.PopupMenu(sample.menu), c.chosen) << c.chosen;
+    EXPECT_EQ(sample.chosen.size(), c.chosen.empty() ? 0u : 1u) << c.chosen;
+  }
+}
+
 TEST_F(TerminalUiTest, APopupMenuIsDrawnAboveThePanelsWhileTheRoomGoesOn) {
   SampleMenu sample;
   AtTime(1, [this] { view_.ShowRoomLine("Bob:\thello while the menu is up"); });
@@ -222,6 +249,7 @@ TEST_F(TerminalUiTest, APanelIsDrawnAnewOnceAfterItsWindowChangesAndNeverInsideA
   CaptionForm form;
   CaptionPanel panel(form);
   view_.AddPanel(panel);
+  ui_.FormLoaded(form);
   ui_.ShowForm(form);
   loop_.WaitUntil(1);
   // Changes inside a handler are drawn once, after it.
