@@ -170,6 +170,9 @@ void TerminalView::HandleMouse(const MouseEvent& mouse) {
     if (panels_[span.panel]->HandleMouse(click)) RefreshPanels();
     return;
   }
+  // Elsewhere the wheel goes through the room's scrollback.
+  if (mouse.action == MouseAction::kWheelUp) screen_.ScrollRoom(kWheelRows);
+  if (mouse.action == MouseAction::kWheelDown) screen_.ScrollRoom(-kWheelRows);
 }
 
 void TerminalView::HandleBoxKey(ModalBox& box, const Key& key) {

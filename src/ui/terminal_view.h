@@ -88,6 +88,8 @@ class TerminalView {
   std::function<double()> now;
   // Two left presses on one cell within this many seconds are a double click.
   static constexpr double kDoubleClick_s = 0.5;
+  // The room's rows that a turn of the wheel scrolls.
+  static constexpr int kWheelRows = 3;
 
  private:
   // Hands one key to whatever takes it, without drawing the bottom line.

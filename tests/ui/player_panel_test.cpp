@@ -184,7 +184,8 @@ TEST_F(WindowPanelsTest, ThePlayListWindowAndTheDirectoryChooserShowWhileShown) 
 TEST_F(WindowPanelsTest, TheMouseWorksThePanelsAsOnTheWindows) {
   StartWith(Songs(3));
   std::string written;
-  TerminalScreen screen([&written](std::string_view bytes) { written += bytes; });
+  TerminalScreen screen([&written](std::string_view bytes) { written += bytes; },
+                        ColourDepth::kTrueColour);
   TerminalView view(screen, "JoeBloggs");
   view.Open({40, kColumns});
   double now = 10;

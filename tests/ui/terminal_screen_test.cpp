@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/screen_model.h"
+#include "ui/terminal_view.h"
 
 namespace jelt::ui {
 namespace {
@@ -54,6 +55,28 @@ TEST_F(TerminalScreenTest, TheRoomScrollsBackAndKeepsItsPlaceWhileLinesCome) {
   Say(32, 32);
   EXPECT_THAT(Room(), ElementsAre("line 25", "line 26", "line 27", "line 28", "line 29", "line 30",
                                   "line 31", "line 32"));
+}
+
+// Page Up and the wheel over the room page back; a line said brings the room to its end.
+TEST_F(TerminalScreenTest, PageUpAndTheWheelGoBackALineSaidComesBack) {
+  TerminalView view(screen_, "JoeBloggs");
+  view.Open({10, 40});
+  Say(1, 30);
+  const auto type = [&view](std::string_view bytes) {
+    KeyDecoder decoder;
+    std::vector<Key> keys;
+    decoder.Feed(bytes, keys);
+    decoder.Flush(keys);
+    view.HandleKeys(keys);
+  };
+  type("\x1b[5~");  // Page Up: the room's rows less the marker's and one kept in sight
+  EXPECT_EQ(Room()[6], "line 24");
+  type("\x1b[<64;5;5M");  // the wheel, up, over the room
+  EXPECT_EQ(Room()[6], "line 21");
+  type("\x1b[<65;5;5M\x1b[6~");
+  EXPECT_EQ(Room()[7], "line 30");
+  type("\x1b[5~hi\r");
+  EXPECT_EQ(Room()[7], "line 30");
 }
 
 }  // namespace
