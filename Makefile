@@ -2,7 +2,8 @@
 # configure and build; `run` then starts jelt (with sample music when no music directory
 # is stored yet), `test` runs the whole suite twice: once built with g++, plain, and once
 # built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, so that both
-# compilers build the code on every run.
+# compilers build the code on every run. `run` keeps the build quiet: one line a step,
+# and the build's whole output only when it fails (tools/quietly.sh).
 #
 # `fuzz` builds the fuzz targets with clang for libFuzzer (in build-fuzz) and runs each for
 # FUZZ_SECONDS seconds (`make fuzz FUZZ_SECONDS=600` for longer), see tools/fuzz.sh.
@@ -14,8 +15,8 @@ FUZZ_SECONDS ?= 60
 
 run:
 	@tools/install-deps.sh
-	@cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	@cmake --build build -j$(JOBS) --target jelt
+	@tools/quietly.sh "configuring" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@tools/quietly.sh "building jelt" cmake --build build -j$(JOBS) --target jelt
 	@tools/make-sample-music.sh build/apps/jelt
 	@build/apps/jelt/jelt
 

@@ -20,11 +20,12 @@ namespace {
 int Usage(const std::string& problem = "") {
   if (!problem.empty()) std::cerr << "jelt-sim: " << problem << '\n';
   std::cerr << "usage: jelt-sim [--home DIR] [--member NAME] [--seed N]\n"
-               "                [--clock \"YYYY-MM-DD HH:MM:SS\"] [--uptime SECONDS] SCRIPT\n"
+               "                [--clock \"YYYY-MM-DD HH:MM:SS\"] [--uptime SECONDS]\n"
+               "                [--screen WIDTHxHEIGHT] SCRIPT\n"
                "       jelt-sim --explore N [--seed S]\n"
                "       jelt-sim --verbs\n"
                "SCRIPT is a file, or - for standard input. N is a whole number, SECONDS from\n"
-               "0 to 1e11.\n";
+               "0 to 1e11; the screen is in pixels (1024x768 unless given).\n";
   return 2;
 }
 
@@ -61,6 +62,10 @@ int main(int argc, char** argv) {
       const auto uptime_s = jelt::scenario::ParseSeconds(argv[++i]);
       if (!uptime_s) return Usage("--uptime takes a number of seconds");
       options.uptime_s = *uptime_s;
+    } else if (arg == "--screen" && has_value) {
+      const auto screen = jelt::scenario::ParseScreen(argv[++i]);
+      if (!screen) return Usage("--screen takes WIDTHxHEIGHT in pixels");
+      options.screen = *screen;
     } else if (script_path.empty() && (arg == "-" || arg[0] != '-')) {
       script_path = arg;
     } else {

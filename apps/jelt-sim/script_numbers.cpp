@@ -42,6 +42,17 @@ std::optional<double> ParseSeconds(std::string_view text, double most) {
   return value;
 }
 
+std::optional<platform::ScreenSize> ParseScreen(std::string_view text) {
+  constexpr int kMostPixels = 10000;
+  constexpr int kTwipsPerPixel = 15;
+  const std::size_t by = text.find('x');
+  if (by == std::string_view::npos) return std::nullopt;
+  const std::optional<int> width = ParseWhole<int>(text.substr(0, by), 1);
+  const std::optional<int> height = ParseWhole<int>(text.substr(by + 1), 1);
+  if (!width || !height || *width > kMostPixels || *height > kMostPixels) return std::nullopt;
+  return platform::ScreenSize{*width * kTwipsPerPixel, *height * kTwipsPerPixel};
+}
+
 std::optional<platform::LocalTime> ParseClock(std::string_view text) {
   const auto year = TakeField(text, 4, '-');
   const auto month = TakeField(text, 2, '-');

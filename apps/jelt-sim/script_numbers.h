@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/clock.h"
+#include "platform/ui_host.h"
 
 namespace jelt::scenario {
 
@@ -34,6 +35,9 @@ std::optional<Int> ParseWhole(std::string_view text, Int least) {
   if (text.empty() || error != std::errc() || stop != end || value < least) return std::nullopt;
   return value;
 }
+
+// A screen of "WIDTHxHEIGHT" pixels, each from 1 to 10000, in twips.
+std::optional<platform::ScreenSize> ParseScreen(std::string_view text);
 
 // A local date and time "YYYY-MM-DD HH:MM:SS" that a calendar holds: years 1 to 9999.
 std::optional<platform::LocalTime> ParseClock(std::string_view text);

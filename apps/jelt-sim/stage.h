@@ -23,7 +23,7 @@ class Stage {
   struct Owned {
     explicit Owned(const sim::WorldOptions& options) : world(options), session(world, ui) {}
     sim::World world;
-    ui::HeadlessUi ui{&world.loop};
+    ui::HeadlessUi ui{&world.loop, world.Options().screen};
     ui::Session session;
   };
   std::unique_ptr<Owned> owned_;

@@ -95,6 +95,12 @@ constexpr std::array kVerbs = {
          "the answer to the next input box (`answer` alone: an empty answer)"},
     Verb{"cancel", "cancel", kLater, verbs::Cancel, "",
          "cancels the next input box (an input box with no answer queued is cancelled too)"},
+    Verb{"menu", "menu [ITEM]", kLater, verbs::MenuChoice, "menu takes one item's name",
+         "the next popup menu that opens chooses the item of that name (the menu window's own "
+         "names: `play`, `vi`, `set`, `ran`, `she`, `cm`, `end`, …); `menu` alone dismisses it. "
+         "A greyed item, a separator, a submenu or a name the menu does not hold cannot be "
+         "chosen: the menu closes with nothing chosen, as does a menu with no `menu` line "
+         "queued"},
     Verb{"ini", "ini SECTION KEY VALUE…", kLater, verbs::Ini, "ini takes SECTION KEY VALUE",
          "writes a value to the settings file"},
     Verb{"at", "at SECONDS LINE", kNow, verbs::At,
@@ -126,7 +132,8 @@ constexpr std::array kVerbs = {
          kLinksTaken},
     Verb{"mp3", "mp3 PATH SECONDS [vbr]", kLater, verbs::Mp3,
          "mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400",
-         "writes an MP3 file of that length (silent frames; directories made as needed)"},
+         "writes an MP3 file of that length (silent frames; directories made as needed); PATH "
+         "may hold spaces, since SECONDS and `vbr` are read from the end of the line"},
     Verb{"file", "file PATH", kLater, verbs::File, "file takes a path",
          "writes a small file that is not an MP3"},
     Verb{"pipe", "pipe PATH", kLater, verbs::Pipe, "pipe takes a path",
@@ -152,13 +159,28 @@ constexpr std::array kVerbs = {
          kModeButtons},
     Verb{"option Rand", "option Rand", kLater, verbs::Option, "",
          kModeButtons},
-    Verb{"click", "click FORM.CONTROL", kLater, verbs::Click, "click takes FORM.CONTROL",
+    Verb{"click", "click FORM.CONTROL [N]", kLater, verbs::Click, "click takes FORM.CONTROL [N]",
          "clicks a control of one of the program's windows, as a person would: any control "
-         "that the window lists with a Click, such as `Form10.Command1` (Set Tags), "
-         "`Form10.Command2` (Cancel), `Form10.Label6` (close), `Form10.Label7` (minimise), "
-         "`Form10.Label8` (drag), `Form9.Label13` (minimise), `Form9.Label14` (close), "
-         "`Form9.Label15` (drag), `Form8.Command1` (stop busting), `Form1.Label14` (close and end); a greyed control ignores it, "
-         "and a window that is not loaded now is not there to click"},
+         "that the window lists with a Click, such as `Form1.Label9` (PLay List), "
+         "`Form3.Label1` (close), `Form5.Label4` (next), `Form10.Command1` (Set Tags), "
+         "`Form9.Label14` (close), `Form8.Command1` (stop busting), `Form1.Label14` (close and end); with N, entry N (0-based) "
+         "of a list box (`click Form3.List1 2`: the press, then the selection with its Click); "
+         "a greyed control ignores it, and a window that is not loaded now is not there to "
+         "click"},
+    Verb{"dblclick", "dblclick FORM.CONTROL [N]", kLater, verbs::DblClick,
+         "dblclick takes FORM.CONTROL [N]",
+         "double-clicks a control (`dblclick Form1.Label5`: the title strip), or entry N of a "
+         "list box (`dblclick Form1.List4 0`: the click on the entry, then the double click)"},
+    Verb{"press", "press FORM.CONTROL left|right", kLater, verbs::Press,
+         "press takes FORM.CONTROL and left or right",
+         "a mouse button pressed on a control, such as `press Form1.List4 right` (the play list: "
+         "the right button opens the menu)"},
+    Verb{"drive", "drive NAME", kLater, verbs::PickDrive, "drive takes a drive's name",
+         "the person picks a drive in the directory chooser's drive list (`drive a:`; the "
+         "simulated desktop has c:, the root of the disk, and a:, a floppy drive with nothing "
+         "in it)"},
+    Verb{"opendir", "opendir PATH", kLater, verbs::OpenDirectory, "opendir takes a path",
+         "the person opens that directory in the directory chooser's directory list"},
     Verb{"set", "set FORM.CONTROL VALUE", kLater, verbs::Set, "set takes FORM.CONTROL and a value",
          "fills a text box of one of the program's windows with VALUE (everything after the one "
          "space that follows the name), such as `set Form10.Text4 1999`; nothing happens while "
@@ -166,6 +188,12 @@ constexpr std::array kVerbs = {
     Verb{"form10", "form10 TextN VALUE", kLater, verbs::Form10, "form10 takes TextN and a value",
          "`set Form10.TextN VALUE`: fills a box of the tag editor (Text1 artist, Text2 album, "
          "Text3 title, Text4 year, Text5 comment)"},
+    Verb{"drag", "drag FORM.CONTROL LEFT TOP", kLater, verbs::Drag,
+         "drag takes FORM.CONTROL or FORM, then LEFT TOP",
+         "a person presses the left button on that control (`drag FORM LEFT TOP`: on the "
+         "window's background), drags, and lets go with the window's top-left corner at LEFT, "
+         "TOP (twips), such as `drag Form7.List1 0 0`; a window that the program slides back "
+         "onto the screen goes on from there"},
 };
 // clang-format on
 

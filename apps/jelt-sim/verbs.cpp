@@ -20,6 +20,8 @@ namespace jelt::scenario::verbs {
 namespace {
 
 constexpr std::string_view kAnsweredByHand = "the boxes are answered by hand here";
+constexpr std::string_view kMenusByHand = "the menus are worked by hand here";
+constexpr std::string_view kDraggedByHand = "the windows are dragged by hand here";
 
 LineResult Done() {
   return LineResult::Done();
@@ -80,11 +82,12 @@ LineResult ChangeAt(const ScriptLine& line, std::string_view doing,
   return Done();
 }
 
-// Fills a text box of one of the program's windows, named "FORM.CONTROL".
+// Fills a text box of one of the program's windows, named "FORM.CONTROL", as the person types
+// into it.
 LineResult Fill(Stage& stage, const std::string& target, const std::string& value) {
   const auto fill = [&value](platform::Form& form, const std::string& control) {
     platform::TextBox* box = form.Find<platform::TextBox>(control);
-    if (box != nullptr) box->SetText(value);
+    if (box != nullptr) box->SetTypedText(value);
     return box != nullptr;
   };
   std::string error;
@@ -310,6 +313,14 @@ LineResult Cancel(Stage& stage, const ScriptLine&) {
   return Done();
 }
 
+LineResult MenuChoice(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() > 1) return Misshapen();
+  if (stage.ui == nullptr) return Failed(std::string(kMenusByHand));
+  stage.ui->QueueMenuChoice(line.args.empty() ? std::nullopt
+                                              : std::optional<std::string>(line.args[0]));
+  return Done();
+}
+
 LineResult FaultSlow(Stage& stage, const ScriptLine& line) {
   const std::optional<int> presses =
       line.args.size() == 2 ? ParseWhole<int>(line.args[1], 0) : std::nullopt;
@@ -389,17 +400,24 @@ LineResult Ini(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+// The path may hold spaces: SECONDS and "vbr" are read from the end of the line.
 LineResult Mp3(Stage&, const ScriptLine& line) {
-  const std::vector<std::string>& args = line.args;
-  const std::optional<double> seconds = args.size() >= 2 && args.size() <= 3
-                                            ? ParseSeconds(args[1], kLongestMp3Seconds)
-                                            : std::nullopt;
-  const bool vbr = args.size() == 3 && args[2] == "vbr";
-  if (!seconds || *seconds == 0 || (args.size() == 3 && !vbr)) return Misshapen();
+  std::vector<std::string> args = line.args;
+  const bool vbr = args.size() >= 3 && args.back() == "vbr";
+  if (vbr) args.pop_back();
+  const std::optional<double> seconds =
+      args.size() >= 2 ? ParseSeconds(args.back(), kLongestMp3Seconds) : std::nullopt;
+  if (!seconds || *seconds == 0) return Misshapen();
+  // The path is the line's text before the words read from its end (one or two).
+  std::string path = line.words;
+  for (std::size_t taken = 0; taken < line.args.size() - args.size() + 1; ++taken) {
+    path.erase(path.find_last_of(" \t"));
+    path.erase(path.find_last_not_of(" \t") + 1);
+  }
   try {
-    sim::WriteMp3(args[0], sim::Mp3Spec{.seconds = *seconds, .vbr = vbr});
+    sim::WriteMp3(path, sim::Mp3Spec{.seconds = *seconds, .vbr = vbr});
   } catch (const std::runtime_error&) {
-    return Failed("cannot write " + args[0]);
+    return Failed("cannot write " + path);
   }
   return Done();
 }
@@ -489,12 +507,71 @@ LineResult Option(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
-LineResult Click(Stage& stage, const ScriptLine& line) {
-  const auto click = [](platform::Form& form, const std::string& control) {
-    return form.Fire(control, platform::Event::kClick);
+namespace {
+
+// A person's click, or double click, on an entry of a list box: the press, the selection
+// with its Click (raised anew when the entry was already selected), then the double click.
+LineResult ClickEntry(Stage& stage, const ScriptLine& line, bool twice) {
+  const std::optional<int> index = ParseWhole<int>(line.args[1], 0);
+  if (!index) return Misshapen();
+  bool beyond = false;
+  const auto pick = [&](platform::Form& form, const std::string& control) {
+    platform::ListBox* list = form.Find<platform::ListBox>(control);
+    if (list == nullptr) return false;
+    if (*index >= list->ListCount()) {
+      beyond = true;
+      return true;
+    }
+    const platform::EventArgs args{.index = *index, .button = platform::MouseButton::kLeft};
+    form.Fire(control, platform::Event::kMouseDown, args);
+    if (list->ListIndex() == *index) {
+      form.Fire(control, platform::Event::kClick, args);
+    } else {
+      list->SetListIndex(*index);
+    }
+    if (twice) form.Fire(control, platform::Event::kDblClick, args);
+    return true;
   };
   std::string error;
-  if (stage.OnControl(line.words, "a click", click, error)) return Done();
+  if (!stage.OnControl(line.args[0], "an entry", pick, error))
+    return error.empty() ? Misshapen() : Failed(error);
+  if (beyond) return Failed(line.args[0] + " has no entry " + line.args[1]);
+  return Done();
+}
+
+// "click FORM.CONTROL", "dblclick FORM.CONTROL", or either with an entry of a list box.
+LineResult ClickOn(Stage& stage, const ScriptLine& line, platform::Event event,
+                   const std::string& takes) {
+  if (line.args.size() == 2) return ClickEntry(stage, line, event == platform::Event::kDblClick);
+  if (line.args.size() != 1) return Misshapen();
+  const auto click = [event](platform::Form& form, const std::string& control) {
+    return form.Fire(control, event);
+  };
+  std::string error;
+  if (stage.OnControl(line.words, takes, click, error)) return Done();
+  return error.empty() ? Misshapen() : Failed(error);
+}
+
+}  // namespace
+
+LineResult Click(Stage& stage, const ScriptLine& line) {
+  return ClickOn(stage, line, platform::Event::kClick, "a click");
+}
+
+LineResult DblClick(Stage& stage, const ScriptLine& line) {
+  return ClickOn(stage, line, platform::Event::kDblClick, "a double click");
+}
+
+LineResult Press(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 2 || (line.args[1] != "left" && line.args[1] != "right"))
+    return Misshapen();
+  const platform::EventArgs args{.button = line.args[1] == "left" ? platform::MouseButton::kLeft
+                                                                  : platform::MouseButton::kRight};
+  const auto press = [&args](platform::Form& form, const std::string& control) {
+    return form.Fire(control, platform::Event::kMouseDown, args);
+  };
+  std::string error;
+  if (stage.OnControl(line.args[0], "a mouse press", press, error)) return Done();
   return error.empty() ? Misshapen() : Failed(error);
 }
 
@@ -507,6 +584,74 @@ LineResult Set(Stage& stage, const ScriptLine& line) {
 LineResult Form10(Stage& stage, const ScriptLine& line) {
   const auto [box, value] = TargetAndValue(line.rest);
   return Fill(stage, "Form10." + box, value);
+}
+
+// "drag FORM.CONTROL LEFT TOP" presses on the control, "drag FORM LEFT TOP" on the window's
+// background; the person lets go with the window's corner there. A press that starts no
+// drag leaves nothing behind for the next one.
+LineResult Drag(Stage& stage, const ScriptLine& line) {
+  const std::vector<std::string>& args = line.args;
+  const std::optional<int> left =
+      args.size() == 3 ? ParseWhole<int>(args[1], -1000000) : std::nullopt;
+  const std::optional<int> top =
+      args.size() == 3 ? ParseWhole<int>(args[2], -1000000) : std::nullopt;
+  if (!left || !top) return Misshapen();
+  if (stage.ui == nullptr) return Failed(std::string(kDraggedByHand));
+  stage.ui->SetDrop(ui::HeadlessUi::Drop{*left, *top});
+  const platform::EventArgs press{.button = platform::MouseButton::kLeft};
+  std::string error;
+  bool pressed = false;
+  if (args[0].find('.') == std::string::npos) {
+    if (stage.OnWindow(
+            args[0],
+            [&](platform::Form& form) {
+              pressed = form.FireOnWindow(platform::Event::kMouseDown, press);
+            },
+            error) &&
+        !pressed)
+      error = args[0] + " cannot be dragged by its background";
+  } else {
+    const auto act = [&press](platform::Form& form, const std::string& control) {
+      return form.Fire(control, platform::Event::kMouseDown, press);
+    };
+    if (!stage.OnControl(args[0], "a mouse press", act, error) && error.empty())
+      error = "drag takes FORM.CONTROL or FORM, then LEFT TOP";
+  }
+  stage.ui->SetDrop(std::nullopt);
+  return error.empty() ? Done() : Failed(error);
+}
+
+// "drive NAME": the person picks a drive in the directory chooser's drive list.
+LineResult PickDrive(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  bool found = true;
+  std::string error;
+  if (!stage.OnWindow(
+          "Form2",
+          [&](platform::Form& form) {
+            found = form.Get<platform::ListBox>("Drive1").SelectName(line.args[0]);
+          },
+          error))
+    return Failed(error);
+  if (!found) return Failed("Form2 has no drive " + line.args[0]);
+  return Done();
+}
+
+// "opendir PATH": the person opens a directory in the directory chooser's list; only a
+// directory that can be read opens.
+LineResult OpenDirectory(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  bool opened = true;
+  std::string error;
+  if (!stage.OnWindow(
+          "Form2",
+          [&](platform::Form& form) {
+            opened = form.Get<platform::DirList>("Dir1").SetPath(line.words);
+          },
+          error))
+    return Failed(error);
+  if (!opened) return Failed("Form2 cannot open " + line.words);
+  return Done();
 }
 
 }  // namespace jelt::scenario::verbs

@@ -34,6 +34,7 @@ LineResult AimOffline(Stage& stage, const ScriptLine& line);
 // The boxes the program puts up.
 LineResult Answer(Stage& stage, const ScriptLine& line);
 LineResult Cancel(Stage& stage, const ScriptLine& line);
+LineResult MenuChoice(Stage& stage, const ScriptLine& line);
 
 // Faults.
 LineResult FaultSlow(Stage& stage, const ScriptLine& line);
@@ -60,7 +61,12 @@ LineResult Tag(Stage& stage, const ScriptLine& line);
 LineResult Select(Stage& stage, const ScriptLine& line);
 LineResult Option(Stage& stage, const ScriptLine& line);
 LineResult Click(Stage& stage, const ScriptLine& line);
+LineResult DblClick(Stage& stage, const ScriptLine& line);
+LineResult Press(Stage& stage, const ScriptLine& line);
 LineResult Set(Stage& stage, const ScriptLine& line);
 LineResult Form10(Stage& stage, const ScriptLine& line);
+LineResult Drag(Stage& stage, const ScriptLine& line);
+LineResult PickDrive(Stage& stage, const ScriptLine& line);
+LineResult OpenDirectory(Stage& stage, const ScriptLine& line);
 
 }  // namespace jelt::scenario::verbs

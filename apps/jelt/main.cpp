@@ -94,7 +94,7 @@ int main() {
   try {
     switch (RunJelt()) {
       case TerminalApp::Ending::kProgramEnded:
-        std::cout << "jelt: the program ended.\n";
+        // The room's last line, left on the screen, says so already.
         break;
       case TerminalApp::Ending::kTerminalGone:
         std::cerr << "jelt: the terminal went away.\n";

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/keep_on_screen.h"
+
 namespace jelt::aolwin {
 
 void CentreForm(platform::UiHost& ui, platform::Form& form) {
@@ -13,6 +15,14 @@ void CentreForm(platform::UiHost& ui, platform::Form& form) {
 
 void KeepOnTop(platform::UiHost& ui, platform::Form& form) {
   ui.KeepOnTop(form);
+}
+
+void DragWindow(platform::UiHost& ui, platform::Form& form) {
+  ui.DragForm(form);
+}
+
+void KeepOnScreen(platform::UiHost& ui, platform::EventLoop& loop, platform::Form& form) {
+  platform::KeepOnScreen(ui, loop, form);
 }
 
 void PlaySoundFile(platform::Sound& sound, platform::Files& files, const std::string& path) {

@@ -1,9 +1,11 @@
 // Small operations that the program's own windows share: placing a window, keeping it on
-// top, dragging it, playing a wave file; and wiping a file.
+// top, dragging it and sliding it back onto the screen, playing a wave file; and wiping a
+// file.
 #pragma once
 
 #include <string>
 
+#include "platform/event_loop.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/random.h"
@@ -17,6 +19,12 @@ namespace jelt::aolwin {
 void CentreForm(platform::UiHost& ui, platform::Form& form);
 // The window stays above other windows.
 void KeepOnTop(platform::UiHost& ui, platform::Form& form);
+// The person drags the window with the mouse from where he pressed; returns once he lets go.
+void DragWindow(platform::UiHost& ui, platform::Form& form);
+// Slides a window that was dragged partly off the screen back onto it, then against any edge
+// it ended within 400 twips of. It glides in steps of 10 twips, handling the events that are
+// due before each step, and is set exactly in place after each run of steps.
+void KeepOnScreen(platform::UiHost& ui, platform::EventLoop& loop, platform::Form& form);
 // Plays the wave file when a regular file is there; nothing otherwise.
 void PlaySoundFile(platform::Sound& sound, platform::Files& files, const std::string& path);
 

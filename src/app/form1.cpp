@@ -42,7 +42,10 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
                                            ports.system, ports.process, ports.random, tag_windows,
                                            ports.files,
                                            chat::ClientControls{Label21, Label18, Label19, Timer4},
-                                           chat::RoomControls{busting_, Form8}}) {
+                                           chat::RoomControls{busting_, Form8}}),
+      form7_(forms, [&ui = ports.ui] { return std::make_shared<CommandList>(ui); }),
+      form4_(forms,
+             [this] { return std::make_shared<MenuWindow>(*this, ports_, client_, replies_); }) {
   using platform::Event;
   using platform::EventArgs;
   ListControls({
@@ -58,7 +61,16 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
       {"Label23", &Label23},
       {"txtdir", &player.txtdir},
       {"File1", &player.File1},
-      {"List4", &player.List4},
+      {"List4",
+       &player.List4,
+       {{Event::kDblClick, [this] { List4_DblClick(); }},
+        {Event::kMouseDown, [this](const EventArgs& args) { List4_MouseDown(args.button); }}}},
+      {"Label9", &Label9, {{Event::kClick, [this] { Label9_Click(); }}}},
+      {"Label13", &Label13, {{Event::kClick, [this] { Label13_Click(); }}}},
+      {"Label5",
+       &Label5,
+       {{Event::kDblClick, [this] { Label5_DblClick(); }},
+        {Event::kMouseDown, [this] { Label5_MouseDown(); }}}},
       {"Text1", &player.Text1},
       {"Text3", &player.Text3},
       {"Text4", &player.Text4},
@@ -120,16 +132,76 @@ void Form1::Form_Load() {
   ports_.ui.ShowForm(*this);
 }
 
+int Form1::CommandListCount() {
+  return Form7().List1.ListCount();
+}
+
+void Form1::ShowCommandList() {
+  form7_.Show();
+}
+
+void Form1::HideCommandList() {
+  form7_.Hide();
+}
+
+void Form1::HideMainWindow() {
+  ports_.ui.HideForm(*this);
+}
+
+void Form1::ShowMainWindowOnTop() {
+  ports_.ui.ShowForm(*this);
+  aolwin::KeepOnTop(ports_.ui, *this);
+}
+
+// With nothing selected there is no song to play.
+void Form1::List4_DblClick() {
+  if (player.List4.ListIndex() < 0) return;
+  player.PlayMP3(player.List4.Text());
+}
+
+void Form1::List4_MouseDown(platform::MouseButton button) {
+  player.Text4.SetText(UserHandle);
+  Text5.SetText(LoadCount);
+  if (button == platform::MouseButton::kRight) ports_.ui.PopupMenu(Form4().ta);
+}
+
+void Form1::Label13_Click() {
+  ports_.ui.PopupMenu(Form4().op);
+}
+
+void Form1::Label9_Click() {
+  player.OpenPlayListWindow();
+}
+
+void Form1::Label5_DblClick() {
+  Resize(Width(), Height() == kRolledHeight ? kUnrolledHeight : kRolledHeight);
+}
+
+// The window may have been let go partly off the screen: it slides back.
+void Form1::Label5_MouseDown() {
+  aolwin::DragWindow(ports_.ui, *this);
+  aolwin::KeepOnScreen(ports_.ui, ports_.loop, *this);
+}
+
 void Form1::AnnounceStatus(std::string_view state_part) {
+  AnnounceStatusOf(UserHandle, LoadCount, state_part);
+}
+
+// Both are taken before the first line: the handle goes into Text4, where the menu's copy
+// may come from.
+void Form1::AnnounceStatusOf(const std::string& handle, const std::string& loads,
+                             std::string_view state_part) {
+  const std::string user = handle;
+  const std::string count = loads;
   replies_.Send(
       "<font color=#aabbcc face=\"arial narrow\"> je<u>l</u>t mp³·² (final)<font "
       "color=#98ccff>-<font color=#aabbcc> by:<font color=#98ccff> morl - <font "
       "color=#aabbcc>user: <font color=#98ccff>" +
-      UserHandle);
-  player.Text4.SetText(UserHandle);
+      user);
+  player.Text4.SetText(user);
   client_.WaitSeconds(0.5);
-  replies_.Send("<font color=#aabbcc face=\"arial narrow\"> loads: <font color=#98ccff>" +
-                LoadCount + "  - <font color=#aabbcc>mp3s: <font color=#98ccff>" +
+  replies_.Send("<font color=#aabbcc face=\"arial narrow\"> loads: <font color=#98ccff>" + count +
+                "  - <font color=#aabbcc>mp3s: <font color=#98ccff>" +
                 std::to_string(player.File1.ListCount()) + std::string(state_part) +
                 player.Label17.Caption());
 }

@@ -10,6 +10,8 @@
 #include "aolwin/chat_replies.h"
 #include "aolwin/client.h"
 #include "aolwin/stop_busting_window.h"
+#include "app/command_list.h"
+#include "app/menu_window.h"
 #include "app/ports.h"
 #include "chat/interpreter.h"
 #include "chat/shell.h"
@@ -40,10 +42,35 @@ class Form1 final : public platform::Form, public chat::Shell {
   [[noreturn]] void Label16_Click() { Label14_Click(); }
   // The minimise spot.
   void Label15_Click();
+  // The play list: a double click plays the selected song; any press copies the handle and
+  // the loads count for the menus.
+  void List4_DblClick();
+  void List4_MouseDown(platform::MouseButton button);
+  // "PLay List".
+  void Label9_Click();
+  // The title strip rolls the window up and down, and drags it.
+  void Label5_DblClick();
+  void Label5_MouseDown();
+
+  // "Menu".
+  void Label13_Click();
 
   // chat::Shell.
   void AnnounceStatus(std::string_view state_part) override;
+  // The same two lines with another handle and loads count: the copies the menu took.
+  void AnnounceStatusOf(const std::string& handle, const std::string& loads,
+                        std::string_view state_part);
   std::string SettingsPath() const override;
+  int CommandListCount() override;
+  void ShowCommandList() override;
+  void HideCommandList() override;
+  void HideMainWindow() override;
+  void ShowMainWindowOnTop() override;
+
+  // The command list window; referring to it loads it, hidden, when it is not loaded.
+  CommandList& Form7() { return form7_.Load(); }
+  // The menu window, loaded the same way; it is never shown.
+  MenuWindow& Form4() { return form4_.Load(); }
 
  private:
   Ports ports_;
@@ -51,6 +78,10 @@ class Form1 final : public platform::Form, public chat::Shell {
  public:
   // The close spots and the minimise spot, over the window's picture.
   platform::Label Label14, Label15, Label16;
+  // The title strip, and the label that opens the play list window.
+  platform::Label Label5;
+  platform::Label Label9{"PLay List"};
+  platform::Label Label13{"Menu"};
   // The reply decoration, read for every line the program says.
   platform::Label Label24{std::string(platform::kDefaultDecoration)};
   // A copy of the loads count for the menus.
@@ -93,6 +124,10 @@ class Form1 final : public platform::Form, public chat::Shell {
   // The tag viewer (Form9) and the tag editor (Form10).
   id3tag::TagWindows tag_windows;
   chat::Interpreter interpreter;
+
+ private:
+  platform::FormHolder<CommandList> form7_;
+  platform::FormHolder<MenuWindow> form4_;
 };
 
 }  // namespace jelt::app

@@ -1,6 +1,5 @@
 // The command tables, in their order. A line that has run one row's action is still tested
-// against the later rows unless the action ends the dispatch. A row without an action
-// belongs to a family still to come, named in its comment: the program's windows.
+// against the later rows unless the action ends the dispatch.
 #include "chat/command_table.h"
 
 #include <array>
@@ -30,7 +29,7 @@ constexpr std::array<Command, 73> kCommands = {{
     {"aim *,*",  M, 5, Do<&ClientCommands::AimMessage>,      kNo},    // AIM someone here
     {"time?",    M, 0, Do<&Information::TellTime>,           kNo},
     {"date?",    M, 0, Do<&Information::TellDate>,           kNo},
-    {"cmds?",    M, 0, nullptr,                              kNo},    // windows: commands listed
+    {"cmds?",    M, 0, Do<&WindowCommands::CountCommands>,   kNo},
     {"ghost",    M, 0, Do<&ClientCommands::GhostOn>,         kNo},    // hide from members
     {"xghost",   M, 0, Do<&ClientCommands::GhostOff>,        kNo},    // be seen again
     {"dstats",   M, 0, Do<&ClientCommands::TellDownload>,    kSome},  // the download going on
@@ -50,11 +49,11 @@ constexpr std::array<Command, 73> kCommands = {{
     {"xupchat",  M, 0, Do<&ClientCommands::UpchatOff>,       kNo},    // show it again
     {"user *",   M, 6, Do<&Information::SetUser>,            kNo},
     {"user?",    M, 0, Do<&Information::TellUser>,           kNo},
-    {"hide",     M, 0, nullptr,                              kNo},    // windows: hide the main one
-    {"show",     M, 0, nullptr,                              kNo},    // windows: show it on top
+    {"hide",     M, 0, Do<&WindowCommands::HideMainWindow>,  kNo},
+    {"show",     M, 0, Do<&WindowCommands::ShowMainWindow>,  kNo},
     {"fwd *",    M, 5, Do<&Playback::Forward>,               kYes},   // forward N seconds
-    {"cmds",     E, 0, nullptr,                              kNo},    // windows: command list
-    {"xcmds",    E, 0, nullptr,                              kNo},    // windows: hide it
+    {"cmds",     E, 0, Do<&WindowCommands::ShowCommands>,    kNo},
+    {"xcmds",    E, 0, Do<&WindowCommands::HideCommands>,    kNo},
     {"r",        E, 0, Do<&Playback::PlayRandom>,            kSome},  // a random song
     {"vol *",    M, 5, Do<&Playback::SetVolume>,             kNo},
     {"r *",      M, 3, Do<&Search::RandomOrSearch>,          kSome},  // song N, or a random hit

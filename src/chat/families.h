@@ -1,8 +1,5 @@
 // The command families: one class each, owning its state. The rows of the command tables
 // point into them, a row's action being one family's command wrapped by Do.
-//
-// Families still to come (the window commands) join here as they are built; until then their
-// rows have no action.
 #pragma once
 
 #include <tuple>
@@ -15,6 +12,7 @@
 #include "chat/rooms.h"
 #include "chat/search.h"
 #include "chat/tags.h"
+#include "chat/window_commands.h"
 
 namespace jelt::chat {
 
@@ -24,13 +22,14 @@ struct Families {
   PlayList play_list;
   Information information;
   Tags tags;
+  WindowCommands windows;
   ClientCommands client;
   RoomCommands rooms;
 
   template <typename Family>
   Family& Of() {
     return std::get<Family&>(
-        std::tie(playback, search, play_list, information, tags, client, rooms));
+        std::tie(playback, search, play_list, information, tags, windows, client, rooms));
   }
 };
 

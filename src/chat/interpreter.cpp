@@ -17,6 +17,7 @@ Interpreter::Interpreter(const InterpreterContext& context)
                        context.files, context.decoration, context.clock, context.system,
                        context.process},
           .tags{context.player, context.replies, context.client, context.tag_windows},
+          .windows{context.replies, context.shell},
           .client{context.replies, context.client, context.shell, context.client_controls, ZubXer1},
           .rooms{context.replies, context.client, context.shell, context.files,
                  context.room_controls},

@@ -1,5 +1,6 @@
 // What the interpreter needs of the main window beyond the player and the room: the status
-// lines, the user's handle and where the settings live.
+// lines, the user's handle, where the settings live, and the windows the shell shows and
+// hides (the main window itself and the command list).
 #pragma once
 
 #include <string>
@@ -24,6 +25,15 @@ class Shell {
   virtual void AnnounceStatus(std::string_view state_part) = 0;
   // The settings file beside the program.
   virtual std::string SettingsPath() const = 0;
+
+  // The command list window: the number of its lines (referring to it loads it, hidden),
+  // and showing or hiding it.
+  virtual int CommandListCount() = 0;
+  virtual void ShowCommandList() = 0;
+  virtual void HideCommandList() = 0;
+  // The main window, hidden, or shown above the other windows.
+  virtual void HideMainWindow() = 0;
+  virtual void ShowMainWindowOnTop() = 0;
 
   // The number of earlier starts, as read at start-up.
   std::string LoadCount;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "id3tag/tag_record.h"
 #include "id3tag/tag_window_context.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -29,7 +30,10 @@ class TagEditor final : public platform::Form {
 
   platform::Label Label1{"artist:"}, Label2{"album:"}, Label3{"title:"}, Label4{"year:"},
       Label5{"comment:"};
-  platform::TextBox Text1, Text2, Text3, Text4, Text5;
+  // The boxes take no more than the tag keeps of their fields.
+  platform::TextBox Text1{"", FieldWidth(TagField::kArtist)},
+      Text2{"", FieldWidth(TagField::kAlbum)}, Text3{"", FieldWidth(TagField::kTitle)},
+      Text4{"", FieldWidth(TagField::kYear)}, Text5{"", FieldWidth(TagField::kComment)};
   platform::Button Command1{"Set Tags"}, Command2{"Cancel"};
   platform::Label Label6, Label7, Label8;
 

@@ -61,6 +61,14 @@ class Replacement {
   virtual bool Commit() = 0;
 };
 
+// A drive of the machine, as a drive list shows it: its name, the directory at its top, and
+// whether a medium is in it (a floppy drive may stand empty), so that it can be read.
+struct Drive {
+  std::string name;
+  std::string root;
+  bool has_medium = true;
+};
+
 // What a path names, symbolic links followed.
 enum class PathKind { kNothing, kRegularFile, kDirectory, kOther };
 
@@ -133,6 +141,14 @@ class Files {
   // Win32: FindFirstFileW and FindNextFileW, the entries without
   // FILE_ATTRIBUTE_DIRECTORY that are files once their links are followed.
   virtual std::optional<std::vector<std::string>> ListFiles(const std::string& directory) = 0;
+  // The names of the directories in the directory, links followed, in no particular order;
+  // nothing when the directory cannot be read.
+  // Win32: FindFirstFileW and FindNextFileW, the entries with FILE_ATTRIBUTE_DIRECTORY
+  // but "." and "..".
+  virtual std::optional<std::vector<std::string>> ListDirectories(const std::string& directory) = 0;
+  // The machine's drives, in the order a drive list shows them.
+  // Win32: GetLogicalDriveStringsW, and GetVolumeInformationW for whether a medium is in.
+  virtual std::vector<Drive> Drives() = 0;
   // Makes the directory and any missing directories above it; true when it is there then.
   // Win32: CreateDirectoryW for each missing level.
   virtual bool MakeDirectories(const std::string& path) = 0;

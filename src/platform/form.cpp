@@ -12,14 +12,26 @@ void Form::Move(int left, int top) {
   if (left == left_ && top == top_) return;
   left_ = left;
   top_ = top;
-  Changed();
+  Placed();
 }
 
 void Form::Resize(int width, int height) {
   if (width == width_ && height == height_) return;
   width_ = width;
   height_ = height;
-  Changed();
+  Placed();
+}
+
+Form::Glide::Glide(Form& form)
+    : form_(form), left_(form.left_), top_(form.top_), width_(form.width_), height_(form.height_) {
+  ++form_.glides_;
+}
+
+Form::Glide::~Glide() {
+  --form_.glides_;
+  const bool moved = form_.left_ != left_ || form_.top_ != top_ || form_.width_ != width_ ||
+                     form_.height_ != height_;
+  if (moved && form_.glides_ == 0 && form_.observer_ != nullptr) form_.observer_->FormPlaced(form_);
 }
 
 void Form::Set(bool& flag, bool value) {
@@ -41,6 +53,16 @@ bool Form::Fire(std::string_view control, Event event, const EventArgs& args) {
   if (binding == nullptr) return false;
   if (listed->Enabled()) Run(*binding, args);
   return true;
+}
+
+bool Form::FireOnWindow(Event event, const EventArgs& args) {
+  for (const EventBinding& binding : window_events_) {
+    if (binding.event == event) {
+      Run(binding, args);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Form::Unload() {

@@ -24,7 +24,11 @@ class Form;
 
 class FormObserver {
  public:
+  // Something the window shows changed: a value, its state, or its place on the way.
   virtual void FormChanged(const Form& form) = 0;
+  // The program or a person put the window at a new place or gave it a new size; a glide
+  // (Form::Glide) tells its end once.
+  virtual void FormPlaced(const Form& form) = 0;
 
  protected:
   ~FormObserver() = default;
@@ -53,6 +57,20 @@ class Form : private ControlOwner, public std::enable_shared_from_this<Form> {
   int Height() const { return height_; }
   void Move(int left, int top);
   void Resize(int width, int height);
+
+  // A window gliding to its place in small steps: each step is drawn, and the place it
+  // ends at is told once, when the glide ends (if the window moved at all).
+  class Glide {
+   public:
+    explicit Glide(Form& form);
+    Glide(const Glide&) = delete;
+    Glide& operator=(const Glide&) = delete;
+    ~Glide();
+
+   private:
+    Form& form_;
+    int left_, top_, width_, height_;
+  };
 
   bool Visible() const { return visible_; }
   void SetVisible(bool visible) { Set(visible_, visible); }
@@ -88,6 +106,9 @@ class Form : private ControlOwner, public std::enable_shared_from_this<Form> {
   // False when no listed control of that name takes the event; true, and nothing runs, when
   // it takes it but is greyed.
   bool Fire(std::string_view control, Event event, const EventArgs& args = {});
+  // A person's action on the window itself, where no control covers it (its background).
+  // False when the window does not take the event.
+  bool FireOnWindow(Event event, const EventArgs& args = {});
 
   // One observer at a time; null for none.
   void SetObserver(FormObserver* observer) { observer_ = observer; }
@@ -99,6 +120,8 @@ class Form : private ControlOwner, public std::enable_shared_from_this<Form> {
  protected:
   // Called once, as the form is built.
   void ListControls(std::vector<ListedControl> controls);
+  // The events the window itself takes (Form_MouseDown), bound as its controls' are.
+  void ListWindowEvents(std::vector<EventBinding> events) { window_events_ = std::move(events); }
 
  private:
   friend class FormSlot;
@@ -117,6 +140,11 @@ class Form : private ControlOwner, public std::enable_shared_from_this<Form> {
   void Changed() const {
     if (observer_ != nullptr) observer_->FormChanged(*this);
   }
+  // After a change of place or size.
+  void Placed() const {
+    Changed();
+    if (observer_ != nullptr && glides_ == 0) observer_->FormPlaced(*this);
+  }
 
   std::string name_;
   std::string caption_;
@@ -128,7 +156,10 @@ class Form : private ControlOwner, public std::enable_shared_from_this<Form> {
   bool minimised_ = false;
   bool topmost_ = false;
   std::vector<ListedControl> controls_;
+  std::vector<EventBinding> window_events_;
   FormObserver* observer_ = nullptr;
+  // How many glides are under way.
+  int glides_ = 0;
   // Set by the holder while the form is loaded.
   std::function<void()> unload_;
 };

@@ -19,6 +19,7 @@ Form& FormSlot::Load() {
     form_->unload_ = [this, loaded] {
       if (form_.get() == loaded) Unload();
     };
+    forms_.Ui().FormLoaded(*form_);
     form_->Form_Load();
   }
   return *form_;

@@ -25,8 +25,11 @@ class Forms {
   UiHost& Ui() const { return ui_; }
   EventLoop& Loop() const { return loop_; }
 
-  // A form that lives as long as the copy (the main window).
-  void Add(Form& form) { fixed_.push_back(&form); }
+  // A form that lives as long as the copy (the main window), added before its load step.
+  void Add(Form& form) {
+    fixed_.push_back(&form);
+    ui_.FormLoaded(form);
+  }
   // A holder's form, loaded or not; holders add and remove themselves.
   void Add(const FormSlot& slot) { slots_.push_back(&slot); }
   void Remove(const FormSlot& slot);

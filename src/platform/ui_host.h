@@ -30,6 +30,9 @@ class UiHost {
   // Events go on meanwhile.
   std::string PopupMenu(const Menu& menu);
 
+  // A form is loaded (the main window: built). From its load step on, the view follows what
+  // it shows and where it stands.
+  virtual void FormLoaded(Form& form) = 0;
   virtual void ShowForm(Form& form) = 0;
   virtual void HideForm(Form& form) = 0;
   virtual void MinimiseForm(Form& form) = 0;

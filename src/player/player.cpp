@@ -16,10 +16,10 @@ Player::Player(const PlayerContext& context)
     : PlayerState(context.files),
       context_(context),
       Timer1(context.loop, kTimer1Interval_ms, [this] { Timer1_Timer(); }),
-      form3_(context.forms),
+      form3_(context.forms, [this] { return std::make_shared<PlayListWindow>(*this); }),
       form2_(context.forms,
-             [&files = context.files] { return std::make_shared<DirectoryChooser>(files); }),
-      form5_(context.forms) {
+             [this] { return std::make_shared<DirectoryChooser>(*this, context_.files); }),
+      form5_(context.forms, [this] { return std::make_shared<MiniControls>(*this); }) {
   context_.engine.on_end_of_stream = [this] { MediaPlayer1_EndOfStream(); };
   context_.engine.on_open_state_change = [this] { MediaPlayer1_OpenStateChange(); };
   Timer1.SetEnabled(true);
@@ -32,6 +32,12 @@ std::string Player::SettingsPath() const {
 void Player::OpenEntry(std::string_view file_name) {
   open_path_ = EntryPath(file_name);
   context_.engine.Open(open_path_);
+}
+
+void Player::OpenPlayListWindow() {
+  context_.ui.HideForm(context_.main_window);
+  ShowForm3();
+  Form3().Fill(File1.Items());
 }
 
 void Player::CountPlay() {

@@ -47,6 +47,8 @@ class Player : public PlayerState {
   Player& operator=(const Player&) = delete;
 
   platform::MediaEngine& MediaPlayer1() { return context_.engine; }
+  platform::UiHost& Ui() { return context_.ui; }
+  platform::EventLoop& Loop() { return context_.loop; }
 
   // Start a song by its file name (as in File1 and List4) and announce it: PlayMP3 selects
   // it in the play list; PlayMP32 leaves the selection to the caller; Play12MP3 selects it
@@ -83,6 +85,11 @@ class Player : public PlayerState {
   void ShowForm3() { form3_.Show(); }
   void HideForm3() { form3_.Hide(); }
   void ShowForm2() { form2_.Show(); }
+  void ShowForm5() { form5_.Show(); }
+  // The main window comes back.
+  void ShowMainWindow() { context_.ui.ShowForm(context_.main_window); }
+  // "PLay List": the main window steps aside for the play list window, filled afresh.
+  void OpenPlayListWindow();
 
  private:
   enum class Selects { kPlayList, kNothing, kFileListThenPlayList };

@@ -65,8 +65,11 @@ platform::MemoryStatus LinuxSystemInfo::GlobalMemoryStatus() {
   return FromSysinfo().value_or(platform::MemoryStatus{});
 }
 
-void LinuxSystemInfo::Reboot() {
-  std::fputs("jelt: a restart of the computer was asked for; this build does not restart it\n",
+void LinuxSystemInfo::ExitWindowsEx(platform::ExitKind how) {
+  std::fputs(how == platform::ExitKind::kReboot
+                 ? "jelt: a restart of the computer was asked for; this build does not restart it\n"
+                 : "jelt: a shutdown of the computer was asked for; this build does not shut it "
+                   "down\n",
              stderr);
 }
 

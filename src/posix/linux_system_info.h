@@ -16,10 +16,10 @@ class LinuxSystemInfo final : public platform::SystemInfo {
   // MemTotal and MemAvailable of /proc/meminfo; where that cannot be read, the totals of
   // sysinfo(2), with free memory for available.
   platform::MemoryStatus GlobalMemoryStatus() override;
-  // Only says on standard error that a restart was asked for. Restarting a developer's
-  // machine from a chat line is not what this build is for; the Windows build calls the
-  // system's own restart.
-  void Reboot() override;
+  // Only says on standard error that a restart or shutdown was asked for. Ending a
+  // developer's machine from a menu is not what this build is for; the Windows build calls
+  // the system's own ExitWindowsEx.
+  void ExitWindowsEx(platform::ExitKind how) override;
 };
 
 // MemTotal and MemAvailable (in kB in the text) as bytes; nullopt when either is missing.

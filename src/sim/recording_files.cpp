@@ -85,4 +85,9 @@ platform::WipeResult RecordingFiles::Wipe(const std::string& path, const Overwri
   return result;
 }
 
+std::vector<platform::Drive> RecordingFiles::Drives() {
+  return {{.name = "c:", .root = "/", .has_medium = true},
+          {.name = "a:", .root = "a:\\", .has_medium = false}};
+}
+
 }  // namespace jelt::sim

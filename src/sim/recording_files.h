@@ -44,6 +44,12 @@ class RecordingFiles final : public platform::Files {
   std::optional<std::vector<std::string>> ListFiles(const std::string& directory) override {
     return disk_.ListFiles(directory);
   }
+  std::optional<std::vector<std::string>> ListDirectories(const std::string& directory) override {
+    return disk_.ListDirectories(directory);
+  }
+  // The simulated desktop's: C:, the root of the disk, and A:, a floppy drive with nothing
+  // in it.
+  std::vector<platform::Drive> Drives() override;
   bool MakeDirectories(const std::string& path) override { return disk_.MakeDirectories(path); }
   std::string CurrentDirectory() override { return disk_.CurrentDirectory(); }
 

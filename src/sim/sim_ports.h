@@ -22,18 +22,22 @@ class SimSystemInfo final : public platform::SystemInfo {
 
   std::uint64_t TickCount64() override;
   platform::MemoryStatus GlobalMemoryStatus() override { return memory_; }
-  void Reboot() override;
+  // Recorded, then told to the host, which ends the programs that run.
+  void ExitWindowsEx(platform::ExitKind how) override;
+  std::function<void(platform::ExitKind how)> on_exit_windows;
 
   void SetMemory(std::uint64_t total_bytes, std::uint64_t available_bytes) {
     memory_ = {total_bytes, available_bytes};
   }
   int Reboots() const { return reboots_; }
+  int Shutdowns() const { return shutdowns_; }
 
  private:
   const platform::EventLoop& loop_;
   double uptime_s_;
   platform::MemoryStatus memory_{256ull << 20, 128ull << 20};
   int reboots_ = 0;
+  int shutdowns_ = 0;
 };
 
 class SimSound final : public platform::Sound {

@@ -9,6 +9,7 @@
 #include "platform/ini_profile_store.h"
 #include "platform/media_engine.h"
 #include "platform/random.h"
+#include "platform/ui_host.h"
 #include "posix/posix_files.h"
 #include "sim/aim_client.h"
 #include "sim/aol_client.h"
@@ -30,6 +31,8 @@ struct WorldOptions {
   double uptime_s = 0;
   // Seeds the program's random generator.
   std::uint64_t seed = 1;
+  // The desktop's screen, 1024 by 768 pixels unless set, in twips (15 to a pixel).
+  platform::ScreenSize screen{1024 * 15, 768 * 15};
 };
 
 class World {

@@ -63,6 +63,19 @@ void HeadlessUi::HideForm(platform::Form& form) {
   Tell(Tag(form) + " hidden");
 }
 
+// The drop is taken: the next drag without one of its own lets go where it pressed.
+void HeadlessUi::DragForm(platform::Form& form) {
+  if (!drop_) return;
+  const Drop drop = *drop_;
+  drop_.reset();
+  form.Move(drop.left, drop.top);
+}
+
+void HeadlessUi::FormPlaced(const platform::Form& form) {
+  Tell(Tag(form) + " at " + std::to_string(form.Left()) + " " + std::to_string(form.Top()) + " " +
+       std::to_string(form.Width()) + " " + std::to_string(form.Height()));
+}
+
 void HeadlessUi::MinimiseForm(platform::Form& form) {
   if (form.Minimised()) return;
   form.SetMinimised(true);

@@ -209,15 +209,12 @@ class HtmlReader {
   std::vector<std::optional<Rgb>> fonts_;
 };
 
-void AppendSgr(std::string& out, const TextStyle& style) {
+void AppendSgr(std::string& out, const TextStyle& style, ColourDepth depth) {
   out += "\x1b[0";
   if (style.bold) out += ";1";
   if (style.italic) out += ";3";
   if (style.underline) out += ";4";
-  if (style.color) {
-    out += ";38;2;" + std::to_string(style.color->red) + ";" + std::to_string(style.color->green) +
-           ";" + std::to_string(style.color->blue);
-  }
+  if (style.color) AppendForeground(out, *style.color, depth);
   out += 'm';
 }
 
@@ -243,12 +240,12 @@ StyledText ParseChatHtml(std::string_view html, const TextStyle& base) {
   return HtmlReader(base).Read(html);
 }
 
-std::string ToAnsi(const StyledText& text) {
+std::string ToAnsi(const StyledText& text, ColourDepth depth) {
   std::string out;
   const TextStyle plain;
   TextStyle current;
   for (const StyledRun& run : text) {
-    if (!(run.style == current)) AppendSgr(out, run.style);
+    if (!(run.style == current)) AppendSgr(out, run.style, depth);
     current = run.style;
     out += run.text;
   }

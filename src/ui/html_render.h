@@ -1,6 +1,6 @@
 // The room's lines are HTML of the kind the chat client sends: fonts with colours, bold,
 // italic and underline, and a few entities. This turns such a line into runs of styled
-// text, and runs into the terminal's escape sequences (24-bit colour).
+// text, and runs into the terminal's escape sequences at the colour depth it shows.
 #pragma once
 
 #include <cstdint>
@@ -9,14 +9,9 @@
 #include <string_view>
 #include <vector>
 
-namespace jelt::ui {
+#include "ui/colour_depth.h"
 
-struct Rgb {
-  std::uint8_t red = 0;
-  std::uint8_t green = 0;
-  std::uint8_t blue = 0;
-  bool operator==(const Rgb&) const = default;
-};
+namespace jelt::ui {
 
 struct TextStyle {
   // The terminal's own foreground when there is none.
@@ -48,6 +43,6 @@ void AppendStyled(StyledText& out, std::string_view utf8, const TextStyle& style
 StyledText ParseChatHtml(std::string_view html, const TextStyle& base = {});
 
 // The escape sequences that show the runs, ending in the terminal's plain style.
-std::string ToAnsi(const StyledText& text);
+std::string ToAnsi(const StyledText& text, ColourDepth depth);
 
 }  // namespace jelt::ui

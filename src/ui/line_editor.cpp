@@ -105,6 +105,7 @@ void LineEditor::SetText(std::string_view utf8) {
 }
 
 void LineEditor::Insert(char32_t c) {
+  if (max_length_ != 0 && text_.size() >= max_length_) return;
   text_.insert(text_.begin() + static_cast<std::ptrdiff_t>(cursor_), c);
   ++cursor_;
 }
@@ -149,17 +150,17 @@ LineEditor::Result LineEditor::Submit() {
 }
 
 LineEditor::Window LineEditor::Visible(int columns) const {
-  const auto width = [&](std::size_t from, std::size_t to) {
-    int total = 0;
-    for (std::size_t i = from; i < to; ++i)
-      total += CharWidth(text_[i]);
-    return total;
-  };
-  // The first character shown: the line scrolls left only as far as the cursor needs.
-  std::size_t first = 0;
-  while (first < cursor_ && width(first, cursor_) + 1 > columns)
-    ++first;
+  // The first character shown: the line scrolls left only as far as the cursor needs, so
+  // walk back from the cursor while the characters still fit beside its own column. The
+  // walk looks at no more than a screen's width of the line, whatever its length.
+  std::size_t first = cursor_;
+  int cursor_column = 0;
+  while (first > 0 && cursor_column + CharWidth(text_[first - 1]) + 1 <= columns) {
+    --first;
+    cursor_column += CharWidth(text_[first]);
+  }
   Window window;
+  window.cursor_column = cursor_column;
   int used = 0;
   for (std::size_t i = first; i < text_.size(); ++i) {
     const int char_width = CharWidth(text_[i]);
@@ -167,7 +168,6 @@ LineEditor::Window LineEditor::Visible(int columns) const {
     platform::AppendUtf8(window.text, text_[i]);
     used += char_width;
   }
-  window.cursor_column = width(first, cursor_);
   return window;
 }
 

@@ -2,7 +2,8 @@
 // keys: printable characters are inserted at the cursor, the cursor moves with Left,
 // Right, Home and End (and Ctrl-B, Ctrl-F, Ctrl-A, Ctrl-E), Backspace and Delete remove,
 // Ctrl-U, Ctrl-K and Ctrl-W cut to the start, to the end and the word before, Up and Down
-// go through the lines entered before. Enter hands the line over.
+// go through the lines entered before. Enter hands the line over. A line can be limited to a
+// number of characters, as a text box of a window is.
 #pragma once
 
 #include <string>
@@ -39,6 +40,9 @@ class LineEditor {
   std::size_t Cursor() const { return cursor_; }
   // Replaces the line, with the cursor at its end.
   void SetText(std::string_view utf8);
+  // The most characters that typing puts into the line (0: no limit); a character typed
+  // into a full line is not taken.
+  void SetMaxLength(std::size_t characters) { max_length_ = characters; }
 
   // The part of the line to show in `columns`, scrolled so that the cursor is in sight
   // (the cursor takes a column of its own at the end of the line).
@@ -54,6 +58,7 @@ class LineEditor {
 
   std::u32string text_;
   std::size_t cursor_ = 0;
+  std::size_t max_length_ = 0;
   std::vector<std::u32string> history_;
   // Which line of the history is shown; history_.size() for the one being written.
   std::size_t recalled_ = 0;

@@ -86,6 +86,20 @@ void MenuCursor::HandleKey(const Key& key) {
   }
 }
 
+void MenuCursor::HandleClick(int line) {
+  if (done_) return;
+  if (line == 0) {
+    Close();
+    return;
+  }
+  const int at = line - 1;
+  const std::vector<platform::MenuItem>& items = Items();
+  if (at >= static_cast<int>(items.size()) || items[static_cast<std::size_t>(at)].IsSeparator())
+    return;
+  highlighted_.back() = at;
+  HandleKey(PlainKey(KeyCode::kEnter));
+}
+
 void MenuCursor::Step(int direction) {
   int& at = highlighted_.back();
   if (at >= 0) at = NextItem(Items(), at + direction, direction);

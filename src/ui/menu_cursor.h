@@ -3,7 +3,8 @@
 // separators, round from one end to the other), Right or Enter opens a submenu, Enter
 // chooses an item that can be chosen, Left or Escape closes the innermost submenu, and Escape
 // on the menu's own level closes the menu with nothing chosen. The menu takes every key
-// while it is open.
+// while it is open. A click on an item highlights it and does what Enter does; a click on
+// the rule above the items does what Escape does.
 #pragma once
 
 #include <vector>
@@ -19,6 +20,8 @@ class MenuCursor {
   explicit MenuCursor(const platform::Menu& menu);
 
   void HandleKey(const Key& key);
+  // A left click on one of its lines (as Lines draws them, from 0).
+  void HandleClick(int line);
 
   // Whether the menu closed, with an item chosen or without.
   bool Done() const { return done_; }

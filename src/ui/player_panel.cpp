@@ -11,7 +11,8 @@ namespace jelt::ui {
 namespace {
 
 constexpr std::string_view kKeys =
-    "↑ ↓ PgUp PgDn Home End: choose a song   n c r: mode Normal, Cont., Rand";
+    "↑ ↓ PgUp PgDn Home End: choose a song   Enter: play it   n c r: mode Normal, Cont., Rand   "
+    "l: PLay List   u: roll up or down   m: Menu   t: the play list's menu (a right click)";
 
 // " mp3: NAME" on the left and "ELAPSED / LENGTH" on the right; a name too long for the
 // line gives way to the times.
@@ -29,16 +30,45 @@ StyledText SongLine(const platform::Form& window, int columns) {
   return line;
 }
 
-// " mode:  (•) Normal  ( ) Cont.  ( ) Rand"
+constexpr std::string_view kModeHead = " mode:";
+constexpr std::string_view kMenuLabel = "[Menu]";
+constexpr std::string_view kPlayListLabel = "[PLay List]";
+constexpr int kLabelGap = 4;
+
+// " mode:  (•) Normal  ( ) Cont.  ( ) Rand    [Menu] [PLay List]"
 StyledText ModeLine(const platform::OptionGroup& modes) {
   StyledText line;
-  AppendStyled(line, " mode:", kPanelTextStyle);
+  AppendStyled(line, kModeHead, kPanelTextStyle);
   for (int mode = 0; mode < modes.Count(); ++mode) {
     const bool chosen = modes.IsSelected(mode);
     AppendStyled(line, chosen ? "  (•) " : "  ( ) ", chosen ? kPanelValueStyle : kPanelTextStyle);
     AppendStyled(line, modes.Caption(mode), chosen ? kPanelChosenStyle : kPanelTextStyle);
   }
+  AppendStyled(line, std::string(kLabelGap, ' '), kPanelTextStyle);
+  AppendStyled(line, kMenuLabel, kPanelValueStyle);
+  AppendStyled(line, " ", kPanelTextStyle);
+  AppendStyled(line, kPlayListLabel, kPanelValueStyle);
   return line;
+}
+
+// What a click on the mode line's column (from 1) falls on: a mode, "Menu" or "PLay List".
+struct ModeLineTarget {
+  std::optional<int> mode;
+  const char* label = nullptr;
+};
+
+ModeLineTarget TargetAt(const platform::OptionGroup& modes, int column) {
+  int at = static_cast<int>(kModeHead.size()) + 1;
+  for (int mode = 0; mode < modes.Count(); ++mode) {
+    const int end = at + 6 + DisplayWidth(modes.Caption(mode));
+    if (column >= at + 2 && column < end) return {mode, nullptr};
+    at = end;
+  }
+  at += kLabelGap;
+  if (column >= at && column < at + static_cast<int>(kMenuLabel.size())) return {{}, "Label13"};
+  at += static_cast<int>(kMenuLabel.size()) + 1;
+  if (column >= at && column < at + static_cast<int>(kPlayListLabel.size())) return {{}, "Label9"};
+  return {};
 }
 
 std::optional<int> ModeForKey(const Key& key) {
@@ -106,6 +136,48 @@ std::vector<StyledText> PlayerPanel::RenderWindow(const platform::Form& window, 
   return lines;
 }
 
+// The play list's rows: a click selects, a second one plays, a right click opens its menu,
+// the wheel scrolls; the mode line's modes and labels are clicked as the window's are.
+bool PlayerPanel::HandleMouse(const PanelClick& click) {
+  platform::Form* window = Window();
+  if (window == nullptr) return false;
+  platform::ListBox& list = window->Get<platform::ListBox>("List4");
+  constexpr int kFirstListLine = 3;
+  if (click.action == MouseAction::kWheelUp || click.action == MouseAction::kWheelDown) {
+    list_.Scroll(click.action == MouseAction::kWheelUp ? -3 : 3, list.ListCount());
+    return true;
+  }
+  const bool left = click.action == MouseAction::kLeftPress;
+  const bool right = click.action == MouseAction::kRightPress;
+  if (!left && !right) return false;
+  if (click.line == 2 && left) {
+    const ModeLineTarget target =
+        TargetAt(window->Get<platform::OptionGroup>("modes"), click.column);
+    if (target.mode) {
+      platform::OptionGroup& modes = window->Get<platform::OptionGroup>("modes");
+      session_.Run([&modes, mode = *target.mode] { modes.Select(mode); });
+    } else if (target.label != nullptr) {
+      session_.Run(
+          [window, label = target.label] { window->Fire(label, platform::Event::kClick); });
+    }
+    return true;
+  }
+  const int index = list_.Top() + click.line - kFirstListLine;
+  if (click.line < kFirstListLine || click.line >= kFirstListLine + kListRows) return false;
+  session_.Run([window, &list, index, right, twice = click.twice] {
+    const platform::EventArgs args{.button = right ? platform::MouseButton::kRight
+                                                   : platform::MouseButton::kLeft};
+    if (right) {
+      window->Fire("List4", platform::Event::kMouseDown, args);
+      return;
+    }
+    window->Fire("List4", platform::Event::kMouseDown, args);
+    if (index < list.ListCount()) list.SetListIndex(index);
+    if (twice) window->Fire("List4", platform::Event::kDblClick, args);
+  });
+  return true;
+}
+
 // A mode can start a song or show the mode buttons' box, and a selection raises the list's
 // click, so each runs as a step of the session.
 bool PlayerPanel::HandleKey(const Key& key) {
@@ -114,6 +186,20 @@ bool PlayerPanel::HandleKey(const Key& key) {
   if (const std::optional<int> mode = ModeForKey(key)) {
     platform::OptionGroup& modes = window->Get<platform::OptionGroup>("modes");
     session_.Run([&modes, mode] { modes.Select(*mode); });
+    return true;
+  }
+  const auto fire = [this, window](const char* control, platform::Event event) {
+    session_.Run([window, control, event] { window->Fire(control, event); });
+    return true;
+  };
+  if (key.code == KeyCode::kEnter) return fire("List4", platform::Event::kDblClick);
+  if (key == CharKey('l')) return fire("Label9", platform::Event::kClick);
+  if (key == CharKey('u')) return fire("Label5", platform::Event::kDblClick);
+  if (key == CharKey('m')) return fire("Label13", platform::Event::kClick);
+  if (key == CharKey('t')) {
+    session_.Run([window] {
+      window->Fire("List4", platform::Event::kMouseDown, {.button = platform::MouseButton::kRight});
+    });
     return true;
   }
   platform::ListBox& list = window->Get<platform::ListBox>("List4");

@@ -1,8 +1,9 @@
 // The main window as a panel: the song on "mp3:" with its elapsed time and length, the
 // three end-of-song modes with the selected one marked, and the play list with its
 // selection. With the focus, Up and Down (Page Up, Page Down, Home, End) move the play
-// list's selection, and n, c and r select the modes "Normal", "Cont." and "Rand", which
-// runs the mode buttons' own handling.
+// list's selection, Enter double-clicks it, n, c and r select the modes "Normal", "Cont."
+// and "Rand", which runs the mode buttons' own handling, l clicks "PLay List", u
+// double-clicks the title strip, m clicks "Menu" and t right-clicks the play list.
 #pragma once
 
 #include <optional>
@@ -23,6 +24,7 @@ class PlayerPanel final : public FormPanel {
 
   std::string Name() const override { return "player"; }
   bool HandleKey(const Key& key) override;
+  bool HandleMouse(const PanelClick& click) override;
 
  private:
   std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,

@@ -1,6 +1,7 @@
 // The play list window (Form3) as a panel while it is shown: the lines of its List1, with
 // the selected one marked. With the focus, Up and Down (Page Up, Page Down, Home, End)
-// scroll through them.
+// select a line as a click on it does, Enter double-clicks the selected line, x is the
+// window's corner label (back to the main window) and c its "close".
 #pragma once
 
 #include <vector>
@@ -18,6 +19,7 @@ class PlaylistPanel final : public FormPanel {
 
   std::string Name() const override { return "playlist"; }
   bool HandleKey(const Key& key) override;
+  bool HandleMouse(const PanelClick& click) override;
 
  private:
   std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,

@@ -83,6 +83,7 @@ std::vector<std::string> HelpLines(std::string_view member,
       "/quit              leave jelt (or Ctrl-D on an empty line, or Ctrl-C)",
       "Editing: Left, Right, Home, End, Backspace, Delete, Ctrl-U, Ctrl-K, Ctrl-W; "
       "Up and Down recall earlier lines.",
+      "Page Up and Page Down go back and on through the room's lines; Ctrl-Z suspends jelt.",
       "A message box closes with Enter; an input box takes its answer with Enter, "
       "Escape cancels it.",
   };

@@ -18,7 +18,13 @@ class StepFlag {
 
 }  // namespace
 
-Session::Session(sim::World& world, const app::Ports& ports) : world_(world), ports_(ports) {}
+// The simulated computer going down ends the program that runs on it.
+Session::Session(sim::World& world, const app::Ports& ports) : world_(world), ports_(ports) {
+  world_.system.on_exit_windows = [this](platform::ExitKind how) {
+    if (on_event) on_event(how == platform::ExitKind::kReboot ? "[reboot]" : "[shutdown]");
+    world_.process.End();
+  };
+}
 
 Session::Session(sim::World& world, platform::UiHost& ui)
     : Session(world, app::Ports{world.desktop, world.loop, world.clock, world.profile, world.system,
@@ -26,6 +32,7 @@ Session::Session(sim::World& world, platform::UiHost& ui)
                                 [&world] { return world.MakeMediaEngine(); }}) {}
 
 Session::~Session() {
+  world_.system.on_exit_windows = nullptr;
   TearDown();
 }
 

@@ -21,7 +21,9 @@ class Session {
   Session(sim::World& world, platform::UiHost& ui);
   ~Session();
 
-  // "[exit]" when a copy ends, "[restart]" when it starts a new copy of itself.
+  // "[exit]" when a copy ends, "[restart]" when it starts a new copy of itself; "[reboot]"
+  // and "[shutdown]" when the simulated computer restarts or shuts down, which ends the copy
+  // that runs ("[exit]" follows).
   std::function<void(const std::string& event)> on_event;
   // Told of each copy once it is made, before its start-up runs, so that an observer sees
   // everything it does.

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 namespace jelt::ui {
 
 namespace {
@@ -40,7 +42,7 @@ StderrCapture::~StderrCapture() {
   // be read to its end.
   ::dup2(saved_fd_, STDERR_FILENO);
   ::close(saved_fd_);
-  const std::string rest = Take();
+  const std::string rest = Take() + std::exchange(pending_, {});
   for (std::size_t at = 0; at < rest.size();) {
     const ssize_t written = ::write(STDERR_FILENO, rest.data() + at, rest.size() - at);
     if (written <= 0) break;
@@ -49,16 +51,26 @@ StderrCapture::~StderrCapture() {
   ::close(read_fd_);
 }
 
+std::string TakeWholeLines(std::string& pending, std::size_t longest_piece) {
+  const std::size_t last_break = pending.rfind('\n');
+  if (last_break == std::string::npos) {
+    if (pending.size() <= longest_piece) return {};
+    return std::exchange(pending, {});
+  }
+  std::string lines = pending.substr(0, last_break + 1);
+  pending.erase(0, last_break + 1);
+  return lines;
+}
+
 std::string StderrCapture::Take() {
-  std::string text;
-  if (read_fd_ < 0) return text;
+  if (read_fd_ < 0) return {};
   char buffer[4096];
   for (;;) {
     const ssize_t count = ::read(read_fd_, buffer, sizeof buffer);
     if (count <= 0) break;
-    text.append(buffer, static_cast<std::size_t>(count));
+    pending_.append(buffer, static_cast<std::size_t>(count));
   }
-  return text;
+  return TakeWholeLines(pending_, kLongestPiece);
 }
 
 }  // namespace jelt::ui

@@ -1,6 +1,9 @@
 #include "ui/tag_editor_panel.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/text.h"
 
 #include "ui/display_width.h"
 #include "ui/terminal_panel_frame.h"
@@ -59,6 +62,12 @@ int ButtonColumn(const Form& editor, bool cancel) {
   return cancel ? set_tags + DisplayWidth(ButtonText(editor, kSetTagsButton)) + 2 : set_tags;
 }
 
+// How full the box is, "12/30", shown beside the box being typed into.
+std::string Count(const platform::TextBox& box) {
+  return std::to_string(platform::CharCount(ShownText(box.Text()))) + "/" +
+         std::to_string(box.MaxLength());
+}
+
 }  // namespace
 
 TagEditorPanel::TagEditorPanel(Session& session)
@@ -90,6 +99,7 @@ std::vector<StyledText> TagEditorPanel::RenderWindow(const Form& editor, int col
     AppendStyled(line, PadToWidth(CaptionOf(editor, row), caption_columns),
                  chosen ? kPanelChosenStyle : kPanelTextStyle);
     AppendStyled(line, PadToWidth(text, box_columns), kBoxStyle);
+    if (chosen) AppendStyled(line, " " + Count(box), kPanelValueStyle);
     lines.push_back(std::move(line));
   }
   StyledText buttons;
@@ -156,9 +166,10 @@ bool TagEditorPanel::HandleKey(const Key& key) {
 void TagEditorPanel::HandleBoxKey(platform::TextBox& box, const Key& key) {
   if (line_stop_ != stop_ || line_.Text() != ShownText(box.Text())) {
     line_.SetText(ShownText(box.Text()));
+    line_.SetMaxLength(box.MaxLength());
     line_stop_ = stop_;
   }
-  if (line_.Apply(key).outcome == LineEditor::Outcome::kEditing) box.SetText(line_.Text());
+  if (line_.Apply(key).outcome == LineEditor::Outcome::kEditing) box.SetTypedText(line_.Text());
 }
 
 void TagEditorPanel::Press(std::string_view button) {

@@ -8,6 +8,7 @@
 
 #include "platform/text.h"
 #include "ui/prompt_command.h"
+#include "ui/status_line.h"
 
 namespace jelt::ui {
 
@@ -47,13 +48,17 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
       output_fd_(output_fd),
       input_fd_(input_fd),
       raw_(input_fd),
-      signals_({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH}),
+      signals_({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT}),
       error_capture_(output_fd),
-      screen_([fd = output_fd](std::string_view bytes) { WriteAll(fd, bytes); }),
+      screen_([fd = output_fd](std::string_view bytes) { WriteAll(fd, bytes); },
+              ColourDepthFromEnvironment()),
       view_(screen_, member_),
       ui_(view_, world.loop),
+      system_(ports.system, world.system),
       player_panel_(session_),
       playlist_panel_(session_),
+      command_list_panel_(session_),
+      mini_controls_panel_(session_),
       directory_panel_(session_),
       tag_viewer_panel_(session_),
       tag_editor_panel_(session_),
@@ -62,7 +67,7 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
                                  .loop = world.loop,
                                  .clock = world.clock,
                                  .profile = ports.profile,
-                                 .system = ports.system,
+                                 .system = system_,
                                  .sound = ports.sound,
                                  .ui = ui_,
                                  .process = world.process,
@@ -83,6 +88,11 @@ TerminalApp::~TerminalApp() {
 }
 
 void TerminalApp::Wire() {
+  view_.player_status = [this]() -> std::optional<StyledText> {
+    app::Program* program = session_.CurrentProgram();
+    if (program == nullptr) return std::nullopt;
+    return StatusLine(ReadPlayerStatus(program->MainWindow().player));
+  };
   world_.client.on_transcript_line = [this](const std::string& line) { view_.ShowRoomLine(line); };
   world_.client.on_message_box = [this](const std::string& text) {
     ShowNotices("The client shows a box: " + text);
@@ -95,9 +105,11 @@ void TerminalApp::Wire() {
   view_.on_line = [this](const std::string& line) { OnLine(line); };
   view_.on_help = [this] { ShowHelp(); };
   view_.on_quit = [this] { Leave(Ending::kLeft); };
+  view_.on_suspend = [this] { Suspend(); };
+  view_.now = [this] { return world_.loop.Now(); };
   for (TerminalPanel* panel : std::initializer_list<TerminalPanel*>{
            &player_panel_, &playlist_panel_, &directory_panel_, &tag_viewer_panel_,
-           &tag_editor_panel_, &stop_busting_panel_})
+           &tag_editor_panel_, &command_list_panel_, &mini_controls_panel_, &stop_busting_panel_})
     view_.AddPanel(*panel);
 }
 
@@ -107,10 +119,7 @@ void TerminalApp::StartInput() {
   TerminalInput::Handlers handlers{
       .keys =
           [this](std::vector<Key> keys) {
-            world_.loop.PostWorld([this, keys = std::move(keys)] {
-              for (const Key& key : keys)
-                view_.HandleKey(key);
-            });
+            world_.loop.PostWorld([this, keys = std::move(keys)] { view_.HandleKeys(keys); });
           },
       .signals =
           [this](std::vector<int> signals) {
@@ -136,7 +145,7 @@ TerminalApp::Ending TerminalApp::Run() {
   try {
     session_.StartProgram();
     while (session_.ProgramRunning()) {
-      ShowStatus("the program runs");
+      ShowStatus("");
       session_.Run([this] { world_.loop.Run({}); });
     }
     return Ending::kProgramEnded;
@@ -197,12 +206,26 @@ void TerminalApp::OnLine(const std::string& line) {
 
 void TerminalApp::OnSignals(const std::vector<int>& signals) {
   for (const int signal : signals) {
-    if (signal == SIGWINCH) {
+    if (signal == SIGWINCH || signal == SIGCONT) {
+      // A stop from outside (SIGSTOP) leaves the screen to whatever ran meanwhile.
       view_.Resize(QueryTerminalSize(output_fd_));
+    } else if (signal == SIGTSTP) {
+      Suspend();
     } else {
       Leave(Ending::kLeft);
     }
   }
+}
+
+// Ctrl-Z or a SIGTSTP: the terminal goes back as it was and the process stops, as any job
+// does; when the shell's fg continues it, jelt takes the terminal again and draws it anew.
+// The program keeps the real clock, so its timers find the time gone by when it goes on.
+void TerminalApp::Suspend() {
+  view_.Suspend();
+  raw_.Restore();
+  ::raise(SIGSTOP);
+  raw_.MakeRaw();
+  view_.Resume(QueryTerminalSize(output_fd_));
 }
 
 // The ended copy's windows went with it.
@@ -212,6 +235,10 @@ void TerminalApp::OnSessionEvent(const std::string& event) {
     ++copies_;
     ShowNotices("The program starts a new copy of itself.");
     ShowStatus("the program restarts");
+  } else if (event == "[reboot]" || event == "[shutdown]") {
+    ShowNotices(event == "[reboot]"
+                    ? "The simulated computer restarts; this machine is untouched."
+                    : "The simulated computer shuts down; this machine is untouched.");
   } else if (event == "[exit]") {
     ShowNotices("The program ended.");
     ShowStatus("the program ended");
@@ -229,9 +256,12 @@ void TerminalApp::ShowHelp() {
   view_.ShowNotice("(or /panel NAME) take the keys, listed under the panel; Esc gives them back.");
 }
 
+// While a copy runs, the player's status line comes first and says what it does; a state
+// of jelt's own is said only when there is no player to tell of.
 void TerminalApp::ShowStatus(std::string_view state) {
-  std::string status =
-      " jelt mp³·²  ·  " + member_ + " in " + world_.Options().room + "  ·  " + std::string(state);
+  std::string status = state.empty() ? " " : " jelt mp³·²  ·  ";
+  status += member_ + " in " + world_.Options().room;
+  if (!state.empty()) status += "  ·  " + std::string(state);
   if (copies_ > 0) status += " (copy " + std::to_string(copies_ + 1) + ")";
   status += "  ·  F1 help";
   view_.SetStatus(status);

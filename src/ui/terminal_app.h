@@ -19,7 +19,10 @@
 #include "platform/sound.h"
 #include "platform/system_info.h"
 #include "sim/world.h"
+#include "ui/command_list_panel.h"
 #include "ui/directory_panel.h"
+#include "ui/host_system_info.h"
+#include "ui/mini_controls_panel.h"
 #include "ui/player_panel.h"
 #include "ui/playlist_panel.h"
 #include "ui/session.h"
@@ -73,6 +76,7 @@ class TerminalApp {
   void Wire();
   void StartInput();
   void OnLine(const std::string& line);
+  void Suspend();
   void OnSignals(const std::vector<int>& signals);
   void OnSessionEvent(const std::string& event);
   void ShowHelp();
@@ -91,9 +95,12 @@ class TerminalApp {
   TerminalScreen screen_;
   TerminalView view_;
   TerminalUi ui_;
+  HostSystemInfo system_;
   // Before the session, so that they outlast the program's last copy.
   PlayerPanel player_panel_;
   PlaylistPanel playlist_panel_;
+  CommandListPanel command_list_panel_;
+  MiniControlsPanel mini_controls_panel_;
   DirectoryPanel directory_panel_;
   TagViewerPanel tag_viewer_panel_;
   TagEditorPanel tag_editor_panel_;

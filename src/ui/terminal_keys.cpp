@@ -71,6 +71,38 @@ Key LetterKey(char final) {
   }
 }
 
+// The mouse's report "ESC [ < BUTTON ; COLUMN ; ROW" ending in M for a press (or a turn of
+// the wheel) and m for a release. The button's low bits name it, 64 marks the wheel, 32 a
+// move with a button held (nothing here), and 4, 8 and 16 the Shift, Alt and Ctrl keys,
+// which change nothing.
+Key MouseReport(std::string_view params, char final) {
+  int numbers[3] = {0, 0, 0};
+  std::size_t at = 1;  // past the "<"
+  for (int& number : numbers) {
+    if (at > params.size()) return PlainKey(KeyCode::kUnknown);
+    const auto [end, error] =
+        std::from_chars(params.data() + at, params.data() + params.size(), number);
+    if (error != std::errc()) return PlainKey(KeyCode::kUnknown);
+    at = static_cast<std::size_t>(end - params.data()) + 1;
+  }
+  const int button = numbers[0];
+  if (numbers[1] < 1 || numbers[2] < 1 || (button & 32) != 0) return PlainKey(KeyCode::kUnknown);
+  MouseAction action = MouseAction::kNone;
+  if ((button & 64) != 0) {
+    action = (button & 3) == 0   ? MouseAction::kWheelUp
+             : (button & 3) == 1 ? MouseAction::kWheelDown
+                                 : MouseAction::kNone;
+  } else if (final == 'm') {
+    action = MouseAction::kRelease;
+  } else {
+    constexpr MouseAction kPresses[] = {MouseAction::kLeftPress, MouseAction::kMiddlePress,
+                                        MouseAction::kRightPress, MouseAction::kNone};
+    action = kPresses[button & 3];
+  }
+  if (action == MouseAction::kNone) return PlainKey(KeyCode::kUnknown);
+  return MouseKey(action, numbers[1], numbers[2]);
+}
+
 // "ESC [ params final"; nullopt while incomplete.
 std::optional<Decoded> DecodeCsi(std::string_view bytes) {
   // The Linux console's F1..F5: "ESC [ [ A" .. "ESC [ [ E".
@@ -90,6 +122,11 @@ std::optional<Decoded> DecodeCsi(std::string_view bytes) {
   }
   const char final = bytes[at];
   const std::size_t length = at + 1;
+  if (at > 2 && bytes[2] == '<') {
+    const bool report = final == 'M' || final == 'm';
+    return Decoded{
+        report ? MouseReport(bytes.substr(2, at - 2), final) : PlainKey(KeyCode::kUnknown), length};
+  }
   if (final != '~') return Decoded{LetterKey(final), length};
   int number = 0;
   const std::string_view params = bytes.substr(2, at - 2);

@@ -1,6 +1,7 @@
 // The keys a person presses, decoded from the bytes a terminal sends in raw mode: UTF-8
 // characters, control keys, and the escape sequences of the cursor, editing and function
-// keys (as xterm, the Linux console and their kin send them).
+// keys (as xterm, the Linux console and their kin send them); and what he does with the
+// mouse, as the terminal reports it in SGR form once asked to (kMouseOn).
 #pragma once
 
 #include <string>
@@ -27,13 +28,39 @@ enum class KeyCode {
   kPageUp,
   kPageDown,
   kInsert,
+  kMouse,    // a mouse button or the wheel, in `mouse`
   kUnknown,  // a sequence that means nothing here
 };
+
+// What the mouse did, and where: the cell's column and row on the screen, from 1. A double
+// click is two presses of the left button on one cell in quick succession; the terminal
+// reports each press alone, and whoever keeps the time tells them apart.
+enum class MouseAction {
+  kNone,
+  kLeftPress,
+  kMiddlePress,
+  kRightPress,
+  kRelease,
+  kWheelUp,
+  kWheelDown
+};
+
+struct MouseEvent {
+  MouseAction action = MouseAction::kNone;
+  int column = 0;
+  int row = 0;
+  bool operator==(const MouseEvent&) const = default;
+};
+
+// Asks the terminal to report the mouse's buttons and wheel in SGR form, and to stop.
+inline constexpr std::string_view kMouseOn = "\x1b[?1000h\x1b[?1006h";
+inline constexpr std::string_view kMouseOff = "\x1b[?1006l\x1b[?1000l";
 
 struct Key {
   KeyCode code = KeyCode::kUnknown;
   char32_t ch = 0;
   int number = 0;
+  MouseEvent mouse{};
   bool operator==(const Key&) const = default;
 };
 
@@ -48,6 +75,9 @@ inline Key FunctionKey(int number) {
 }
 inline Key PlainKey(KeyCode code) {
   return {code};
+}
+inline Key MouseKey(MouseAction action, int column, int row) {
+  return {KeyCode::kMouse, 0, 0, {action, column, row}};
 }
 
 // Bytes in, keys out. A sequence split between two reads is kept until its rest comes;

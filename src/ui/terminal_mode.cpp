@@ -9,6 +9,16 @@ RawTerminal::RawTerminal(int fd) : fd_(fd) {
   termios mode{};
   if (::tcgetattr(fd_, &mode) != 0) return;
   saved_ = mode;
+  MakeRaw();
+}
+
+RawTerminal::~RawTerminal() {
+  Restore();
+}
+
+void RawTerminal::MakeRaw() {
+  if (!saved_) return;
+  termios mode = *saved_;
   mode.c_iflag &= ~static_cast<tcflag_t>(BRKINT | ICRNL | INLCR | IGNCR | INPCK | ISTRIP | IXON);
   mode.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON | IEXTEN | ISIG);
   mode.c_cflag |= CS8;
@@ -17,7 +27,7 @@ RawTerminal::RawTerminal(int fd) : fd_(fd) {
   if (::tcsetattr(fd_, TCSAFLUSH, &mode) != 0) saved_.reset();
 }
 
-RawTerminal::~RawTerminal() {
+void RawTerminal::Restore() {
   if (saved_) ::tcsetattr(fd_, TCSAFLUSH, &*saved_);
 }
 

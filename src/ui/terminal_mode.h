@@ -24,6 +24,9 @@ class RawTerminal {
   ~RawTerminal();
 
   bool IsTerminal() const { return saved_.has_value(); }
+  // Gives the terminal back as it was (while the program is suspended), and takes it again.
+  void Restore();
+  void MakeRaw();
 
  private:
   int fd_;

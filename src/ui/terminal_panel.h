@@ -14,6 +14,15 @@
 
 namespace jelt::ui {
 
+// A mouse action on a panel: where it fell, by the panel's line (from its first, 0) and the
+// column (from 1), and whether a left press was the second of a double click.
+struct PanelClick {
+  MouseAction action = MouseAction::kNone;
+  int line = 0;
+  int column = 0;
+  bool twice = false;
+};
+
 class TerminalPanel {
  public:
   virtual ~TerminalPanel() = default;
@@ -31,6 +40,9 @@ class TerminalPanel {
   // A key while it has the focus; false when the panel has no use for it. Escape and the
   // function keys are the view's and never come here.
   virtual bool HandleKey(const Key& key) = 0;
+  // A mouse action on its lines, which gives it the focus first; false when it has no use for
+  // it. Every one has a key as well.
+  virtual bool HandleMouse(const PanelClick& /*click*/) { return false; }
 };
 
 }  // namespace jelt::ui

@@ -92,6 +92,31 @@ void ListWindow::Scroll(int rows, int count) {
   Clamp(count);
 }
 
+bool ListWindow::ScrollKey(const Key& key, int count) {
+  switch (key.code) {
+    case KeyCode::kUp:
+      Scroll(-1, count);
+      return true;
+    case KeyCode::kDown:
+      Scroll(1, count);
+      return true;
+    case KeyCode::kPageUp:
+      Scroll(-rows_, count);
+      return true;
+    case KeyCode::kPageDown:
+      Scroll(rows_, count);
+      return true;
+    case KeyCode::kHome:
+      Scroll(-count, count);
+      return true;
+    case KeyCode::kEnd:
+      Scroll(count, count);
+      return true;
+    default:
+      return false;
+  }
+}
+
 std::string ListWindow::Range(int count) const {
   if (count <= rows_) return "";
   const int last = std::min(top_ + rows_, count);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ui/html_render.h"
+#include "ui/terminal_keys.h"
 
 namespace jelt::ui {
 
@@ -49,6 +50,9 @@ class ListWindow {
   void Follow(int selected, int count);
   // Scrolls by a number of rows (up when negative), within the list.
   void Scroll(int rows, int count);
+  // Scrolls as the key says (Up, Down, Page Up, Page Down, Home, End); false for any other
+  // key.
+  bool ScrollKey(const Key& key, int count);
   // "4–9 of 20" while the list does not fit in the window; "" when it does.
   std::string Range(int count) const;
   // The rows in sight, the selected entry marked, each numbered from 1 when `numbered`;

@@ -12,9 +12,15 @@ namespace {
 constexpr std::string_view kCsi = "\x1b[";
 // The header stands out as a bar in reverse video.
 constexpr std::string_view kHeaderStyle = "\x1b[0;7m";
+constexpr TextStyle kMarkerStyle{Rgb{0x9e, 0x9e, 0x9e}, false, true};
 
 std::string MoveTo(int row, int column) {
   return std::string(kCsi) + std::to_string(row) + ';' + std::to_string(column) + 'H';
+}
+
+// Line feeds on the region's last row scroll the region alone. Setting it moves the cursor.
+std::string ScrollRegion(int top, int bottom) {
+  return std::string(kCsi) + std::to_string(top) + ';' + std::to_string(bottom) + 'r';
 }
 
 std::string ClearLineAt(int row) {
@@ -53,18 +59,24 @@ StyledText CutToWidth(const StyledText& text, int columns) {
 void TerminalScreen::Open(TerminalSize size) {
   open_ = true;
   size_ = size;
-  Flush("\x1b[?1049h");
+  Flush("\x1b[?1049h" + std::string(kMouseOn));
   DrawAll();
 }
 
 void TerminalScreen::Close() {
   if (!open_) return;
   open_ = false;
-  std::string out = "\x1b[r\x1b[0m\x1b[?25h\x1b[?1049l";
+  std::string out = std::string(kMouseOff) + "\x1b[r\x1b[0m\x1b[?25h\x1b[?1049l";
   const std::size_t shown = std::min<std::size_t>(room_.size(), std::max(size_.rows - 2, 1));
   for (auto line = room_.end() - static_cast<std::ptrdiff_t>(shown); line != room_.end(); ++line)
-    out += ToAnsi(*line) + "\x1b[0m\n";
+    out += ToAnsi(*line, depth_) + "\x1b[0m\n";
   Flush(std::move(out));
+}
+
+void TerminalScreen::Suspend() {
+  if (!open_) return;
+  open_ = false;
+  Flush("\x1b[r\x1b[0m\x1b[?25h\x1b[?1049l");
 }
 
 void TerminalScreen::Resize(TerminalSize size) {
@@ -104,12 +116,52 @@ void TerminalScreen::SetPanelLines(std::vector<StyledText> lines,
 void TerminalScreen::AddRoomLine(StyledText line) {
   room_.push_back(std::move(line));
   if (room_.size() > kKeptRoomLines) room_.pop_front();
+  if (back_ > 0) {
+    // The lines in sight stay; the marker counts the new one.
+    back_ = std::min(back_ + 1, MostBack());
+    ++unseen_;
+    if (!open_) return;
+    std::string out = "\x1b[?25l" + ClearLineAt(RoomBottom()) + ToAnsi(ScrollbackMarker(), depth_);
+    DrawBottom(out);
+    Flush(std::move(out));
+    return;
+  }
   if (!open_) return;
   // A line feed on the room's last row scrolls the room, and only the room.
   std::string out =
-      "\x1b[?25l" + MoveTo(RoomBottom(), 1) + "\n\r" + ToAnsi(room_.back()) + "\x1b[0m";
+      "\x1b[?25l" + MoveTo(RoomBottom(), 1) + "\n\r" + ToAnsi(room_.back(), depth_) + "\x1b[0m";
   DrawBottom(out);
   Flush(std::move(out));
+}
+
+void TerminalScreen::ScrollRoom(int rows) {
+  const int back = std::clamp(back_ + rows, 0, MostBack());
+  if (back == back_) return;
+  back_ = back;
+  if (back_ == 0) unseen_ = 0;
+  if (!open_) return;
+  std::string out = "\x1b[?25l";
+  for (int row = RoomTop(); row <= RoomBottom(); ++row)
+    out += ClearLineAt(row);
+  DrawRoom(out);
+  DrawBottom(out);
+  Flush(std::move(out));
+}
+
+// Scrolled back, the room's last row is the marker, so the oldest kept line can come into
+// sight on the row above it.
+int TerminalScreen::MostBack() const {
+  if (RoomRows() < 2) return 0;
+  return std::max(static_cast<int>(room_.size()) - RoomRows() + 1, 0);
+}
+
+StyledText TerminalScreen::ScrollbackMarker() const {
+  std::string text = "── " + std::to_string(back_) + " lines back";
+  if (unseen_ > 0) text += ", " + std::to_string(unseen_) + " new";
+  text += " · PgDn goes on ──";
+  StyledText marker;
+  AppendStyled(marker, text, kMarkerStyle);
+  return marker;
 }
 
 void TerminalScreen::SetBottom(StyledText prefix, LineEditor::Window editor) {
@@ -128,10 +180,13 @@ int TerminalScreen::PanelRows() const {
 }
 
 void TerminalScreen::DrawAll() {
+  // The room may have fewer rows now than the lines it was scrolled back by.
+  back_ = std::min(back_, MostBack());
+  if (back_ == 0) unseen_ = 0;
   std::string out = "\x1b[?25l\x1b[r\x1b[0m\x1b[2J";
   DrawHeader(out);
   DrawPanels(out);
-  out += std::string(kCsi) + std::to_string(RoomTop()) + ';' + std::to_string(RoomBottom()) + 'r';
+  out += ScrollRegion(RoomTop(), RoomBottom());
   DrawRoom(out);
   DrawBottom(out);
   Flush(std::move(out));
@@ -153,24 +208,33 @@ void TerminalScreen::DrawHeader(std::string& out) const {
 void TerminalScreen::DrawPanels(std::string& out) const {
   for (int row = 0; row < PanelRows(); ++row) {
     out += ClearLineAt(2 + row);
-    out += ToAnsi(CutToWidth(panels_[static_cast<std::size_t>(row)], size_.columns));
+    out += ToAnsi(CutToWidth(panels_[static_cast<std::size_t>(row)], size_.columns), depth_);
     out += "\x1b[0m";
   }
 }
 
+// The lines go in with line feeds on the last row of the scroll region, so that a line
+// wider than the screen wraps and pushes the ones above it up, as it does when it comes.
+// Scrolled back, the region stops above the marker's row for the while.
 void TerminalScreen::DrawRoom(std::string& out) const {
-  const std::size_t rows = static_cast<std::size_t>(std::max(RoomBottom() - RoomTop() + 1, 1));
-  const std::size_t shown = std::min(room_.size(), rows);
-  out += MoveTo(RoomBottom(), 1);
-  for (auto line = room_.end() - static_cast<std::ptrdiff_t>(shown); line != room_.end(); ++line)
-    out += "\n\r" + ToAnsi(*line) + "\x1b[0m";
+  const int last_row = RoomBottom() - (back_ > 0 ? 1 : 0);
+  if (back_ > 0) out += ScrollRegion(RoomTop(), last_row);
+  out += MoveTo(last_row, 1);
+  const auto end = room_.end() - back_;
+  const auto begin = end - std::min<std::ptrdiff_t>(end - room_.begin(), last_row - RoomTop() + 1);
+  for (auto line = begin; line != end; ++line)
+    out += "\n\r" + ToAnsi(*line, depth_) + "\x1b[0m";
+  if (back_ > 0) {
+    out += ScrollRegion(RoomTop(), RoomBottom()) + MoveTo(RoomBottom(), 1) +
+           ToAnsi(ScrollbackMarker(), depth_) + "\x1b[0m";
+  }
 }
 
 void TerminalScreen::DrawBottom(std::string& out) const {
   const StyledText prefix = CutToWidth(bottom_prefix_, size_.columns);
   const int prefix_width = Width(prefix);
   out += ClearLineAt(size_.rows);
-  out += ToAnsi(prefix);
+  out += ToAnsi(prefix, depth_);
   out += "\x1b[0m";
   out += bottom_editor_.text;
   if (panel_cursor_ && panel_cursor_->line < PanelRows()) {

@@ -35,13 +35,17 @@ class TerminalScreen {
   // How many of the room's lines are kept for redrawing and for the goodbye.
   static constexpr std::size_t kKeptRoomLines = 500;
 
-  explicit TerminalScreen(Writer write) : write_(std::move(write)) {}
+  TerminalScreen(Writer write, ColourDepth depth) : write_(std::move(write)), depth_(depth) {}
 
-  // Takes the alternate screen at this size and draws everything.
+  // Takes the alternate screen at this size, asks for the mouse's reports, and draws
+  // everything.
   void Open(TerminalSize size);
-  // Gives the normal screen back and leaves the last of the room's lines on it, so that
-  // what was said last stays in sight.
+  // Stops the mouse's reports, gives the normal screen back and leaves the last of the
+  // room's lines on it, so that what was said last stays in sight.
   void Close();
+  // Gives the normal screen back for a while (the program is suspended); Open takes the
+  // alternate one again and draws everything.
+  void Suspend();
   void Resize(TerminalSize size);
 
   const TerminalSize& Size() const { return size_; }
@@ -55,6 +59,13 @@ class TerminalScreen {
   void SetPanelLines(std::vector<StyledText> lines,
                      std::optional<PanelPlace> cursor = std::nullopt);
   void AddRoomLine(StyledText line);
+  // The room's scrollback: moves the room back (towards older lines) by a number of rows, or
+  // on with a negative number, within the kept lines. While it is scrolled back, new lines
+  // leave it where it is, and its last row says how far back it is and how many lines came
+  // meanwhile.
+  void ScrollRoom(int rows);
+  // The rows the room has on the screen.
+  int RoomRows() const { return std::max(RoomBottom() - RoomTop() + 1, 1); }
   // The bottom line: a prefix and what of the editor's line is in sight, with the cursor.
   void SetBottom(StyledText prefix, LineEditor::Window editor);
 
@@ -67,16 +78,21 @@ class TerminalScreen {
   void DrawHeader(std::string& out) const;
   void DrawPanels(std::string& out) const;
   void DrawRoom(std::string& out) const;
+  StyledText ScrollbackMarker() const;
+  int MostBack() const;
   void DrawBottom(std::string& out) const;
   void Flush(std::string out) const;
 
   Writer write_;
+  ColourDepth depth_;
   bool open_ = false;
   TerminalSize size_;
   StyledText header_;
   std::vector<StyledText> panels_;
   std::optional<PanelPlace> panel_cursor_;
   std::deque<StyledText> room_;
+  int back_ = 0;    // rows the room is scrolled back
+  int unseen_ = 0;  // lines that came while it was
   StyledText bottom_prefix_;
   LineEditor::Window bottom_editor_;
 };

@@ -59,7 +59,6 @@ const platform::MenuItem* TerminalUi::ChooseFromMenu(const platform::Menu& menu)
 }
 
 void TerminalUi::ShowForm(platform::Form& form) {
-  form.SetObserver(this);
   form.SetVisible(true);
   form.SetMinimised(false);
 }

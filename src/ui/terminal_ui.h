@@ -27,6 +27,7 @@ class TerminalUi final : public platform::UiHost, private platform::FormObserver
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view default_text) override;
 
+  void FormLoaded(platform::Form& form) override { form.SetObserver(this); }
   void ShowForm(platform::Form& form) override;
   void HideForm(platform::Form& form) override { form.SetVisible(false); }
   void MinimiseForm(platform::Form& form) override { form.SetMinimised(true); }
@@ -45,6 +46,7 @@ class TerminalUi final : public platform::UiHost, private platform::FormObserver
   // once for any number of changes, on the world's side of the loop, so that it outlasts the
   // program's copies and comes while the program sleeps.
   void FormChanged(const platform::Form& form) override;
+  void FormPlaced(const platform::Form&) override {}
 
   TerminalView& view_;
   platform::BasicEventLoop& loop_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "ui/room_line.h"
+#include "ui/terminal_panel_frame.h"
 
 namespace jelt::ui {
 
@@ -49,6 +50,17 @@ void TerminalView::Open(TerminalSize size) {
   DrawBottom();
 }
 
+void TerminalView::Suspend() {
+  screen_.Suspend();
+}
+
+void TerminalView::Resume(TerminalSize size) {
+  screen_.Open(size);
+  panel_lines_.clear();
+  RefreshPanels();
+  DrawBottom();
+}
+
 void TerminalView::Resize(TerminalSize size) {
   screen_.Resize(size);
   panel_lines_.clear();
@@ -58,6 +70,7 @@ void TerminalView::Resize(TerminalSize size) {
 
 void TerminalView::ShowRoomLine(std::string_view line) {
   screen_.AddRoomLine(StyleRoomLine(line, member_));
+  DrawHeader();
 }
 
 void TerminalView::ShowNotice(std::string_view text) {
@@ -65,15 +78,45 @@ void TerminalView::ShowNotice(std::string_view text) {
 }
 
 void TerminalView::SetStatus(std::string_view status) {
-  screen_.SetHeader(Styled(status, {}));
+  status_ = status;
+  DrawHeader();
+}
+
+void TerminalView::DrawHeader() {
+  StyledText header;
+  if (const std::optional<StyledText> player = player_status ? player_status() : std::nullopt) {
+    header = *player;
+    AppendStyled(header, "  ·", kPanelTextStyle);
+  }
+  AppendStyled(header, status_, {});
+  if (header == header_) return;
+  header_ = header;
+  screen_.SetHeader(std::move(header));
 }
 
 void TerminalView::HandleKey(const Key& key) {
-  if (key == ControlKey('c')) {
-    if (on_quit) on_quit();
-    return;
+  HandleKeys(std::span(&key, 1));
+}
+
+void TerminalView::HandleKeys(std::span<const Key> keys) {
+  for (const Key& key : keys) {
+    if (key == ControlKey('c')) {
+      if (on_quit) on_quit();
+      return;
+    }
+    if (key == ControlKey('z')) {
+      if (on_suspend) on_suspend();
+      continue;
+    }
+    Dispatch(key);
   }
-  if (!boxes_.empty()) {
+  DrawBottom();
+}
+
+void TerminalView::Dispatch(const Key& key) {
+  if (key.code == KeyCode::kMouse) {
+    HandleMouse(key.mouse);
+  } else if (!boxes_.empty()) {
     HandleBoxKey(*boxes_.back(), key);
   } else if (!menus_.empty()) {
     menus_.back()->HandleKey(key);
@@ -94,7 +137,42 @@ void TerminalView::HandleKey(const Key& key) {
   } else {
     HandlePromptKey(key);
   }
-  DrawBottom();
+}
+
+void TerminalView::HandleMouse(const MouseEvent& mouse) {
+  if (!boxes_.empty()) return;
+  // The panel area begins on the screen's second row; an open menu is drawn at its top.
+  const int line = mouse.row - 2;
+  if (!menus_.empty()) {
+    MenuCursor& menu = *menus_.back();
+    const int menu_lines = static_cast<int>(menu.Lines(screen_.Size().columns).size());
+    if (mouse.action == MouseAction::kLeftPress && line >= 0 && line < menu_lines) {
+      menu.HandleClick(line);
+      RefreshPanels();
+    }
+    return;
+  }
+  bool twice = false;
+  if (mouse.action == MouseAction::kLeftPress) {
+    const double at = now ? now() : 0;
+    twice = now && last_press_ && last_press_->column == mouse.column &&
+            last_press_->row == mouse.row && at - last_press_at_ <= kDoubleClick_s;
+    last_press_ = twice ? std::nullopt : std::optional<MouseEvent>(mouse);
+    last_press_at_ = at;
+  }
+  for (const PanelSpan& span : panel_spans_) {
+    if (line < span.first_line || line >= span.first_line + span.lines) continue;
+    if (mouse.action != MouseAction::kRelease && focused_panel_ != span.panel) {
+      focused_panel_ = span.panel;
+      RefreshPanels();
+    }
+    const PanelClick click{mouse.action, line - span.first_line, mouse.column, twice};
+    if (panels_[span.panel]->HandleMouse(click)) RefreshPanels();
+    return;
+  }
+  // Elsewhere the wheel goes through the room's scrollback.
+  if (mouse.action == MouseAction::kWheelUp) screen_.ScrollRoom(kWheelRows);
+  if (mouse.action == MouseAction::kWheelDown) screen_.ScrollRoom(-kWheelRows);
 }
 
 void TerminalView::HandleBoxKey(ModalBox& box, const Key& key) {
@@ -123,10 +201,18 @@ void TerminalView::AnswerBox(ModalBox& box, std::optional<std::string> answer) {
   CloseBox(box);
 }
 
+// Page Up and Page Down page through the room's scrollback, keeping a row of the page
+// before in sight; a line said brings the room back to its end.
 void TerminalView::HandlePromptKey(const Key& key) {
+  const int page = std::max(screen_.RoomRows() - 2, 1);
+  if (key.code == KeyCode::kPageUp || key.code == KeyCode::kPageDown) {
+    screen_.ScrollRoom(key.code == KeyCode::kPageUp ? page : -page);
+    return;
+  }
   const LineEditor::Result result = prompt_.Apply(key);
   switch (result.outcome) {
     case LineEditor::Outcome::kSubmit:
+      screen_.ScrollRoom(-static_cast<int>(TerminalScreen::kKeptRoomLines));
       if (!result.line.empty() && on_line) on_line(result.line);
       break;
     case LineEditor::Outcome::kEndOfInput:
@@ -176,13 +262,16 @@ void TerminalView::RefreshPanels() {
   std::vector<StyledText> lines =
       menus_.empty() ? std::vector<StyledText>{} : menus_.back()->Lines(columns);
   std::optional<PanelPlace> cursor;
+  panel_spans_.clear();
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     if (!panels_[i]->Visible()) continue;
     const bool focused = focused_panel_ == i && menus_.empty();
     const std::optional<PanelPlace> place = focused ? panels_[i]->Cursor(columns) : std::nullopt;
     if (place) cursor = PanelPlace{static_cast<int>(lines.size()) + place->line, place->column};
+    const int first = static_cast<int>(lines.size());
     for (StyledText& line : panels_[i]->Render(columns, focused))
       lines.push_back(std::move(line));
+    panel_spans_.push_back({i, first, static_cast<int>(lines.size()) - first});
   }
   // The bottom line names the focused panel, and leaves out the prompt's text while the
   // cursor is in a panel.
@@ -193,6 +282,7 @@ void TerminalView::RefreshPanels() {
     screen_.SetPanelLines(std::move(lines), cursor);
   }
   if (bottom_changes) DrawBottom();
+  DrawHeader();
 }
 
 bool TerminalView::FocusPanel(std::string_view name) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,14 +38,27 @@ class TerminalView {
 
   void Open(TerminalSize size);
   void Resize(TerminalSize size);
+  // Ctrl-Z: the screen is given back while the program is suspended, and drawn anew at the
+  // terminal's size, which may have changed meanwhile, when it goes on.
+  void Suspend();
+  void Resume(TerminalSize size);
 
   // A line of the room's transcript, "NAME:\tTEXT".
   void ShowRoomLine(std::string_view line);
   // A line of jelt's own in the room.
   void ShowNotice(std::string_view text);
+  // The top line: the player's status (when there is a player to tell of) and then the
+  // host's own status.
   void SetStatus(std::string_view status);
+  // Reads the player's status line; nullopt while no copy of the program runs. It is read
+  // anew whenever the panels are drawn or a line comes into the room, which is when what
+  // it tells can have changed: a window's labels tick, a command answers, a key acts.
+  std::function<std::optional<StyledText>()> player_status;
 
   void HandleKey(const Key& key);
+  // Keys that came in one read (a paste brings thousands at once): each is handled in turn
+  // and the bottom line is drawn once, after the last.
+  void HandleKeys(std::span<const Key> keys);
 
   void OpenBox(ModalBox& box);
   // Takes the box away, answered or not (the wait for it may end by an exception).
@@ -68,14 +82,29 @@ class TerminalView {
   std::function<void()> on_help;
   // Ctrl-C anywhere, or Ctrl-D on an empty prompt.
   std::function<void()> on_quit;
+  // Ctrl-Z.
+  std::function<void()> on_suspend;
+  // The time in seconds, to tell a double click from two clicks; without it, none is double.
+  std::function<double()> now;
+  // Two left presses on one cell within this many seconds are a double click.
+  static constexpr double kDoubleClick_s = 0.5;
+  // The room's rows that a turn of the wheel scrolls.
+  static constexpr int kWheelRows = 3;
 
  private:
+  // Hands one key to whatever takes it, without drawing the bottom line.
+  void Dispatch(const Key& key);
   void HandleBoxKey(ModalBox& box, const Key& key);
+  // A click on a panel goes to it, with the focus; one on an open menu goes to the menu
+  // alone; the prompt and the boxes take none.
+  void HandleMouse(const MouseEvent& mouse);
   void HandlePromptKey(const Key& key);
   void FocusPanelAt(std::size_t index);
   TerminalPanel* FocusedPanel() const;
   void AnswerBox(ModalBox& box, std::optional<std::string> answer);
   void DrawBottom();
+  // Sets the top line when its text changed.
+  void DrawHeader();
 
   TerminalScreen& screen_;
   const std::string member_;
@@ -85,7 +114,19 @@ class TerminalView {
   std::vector<TerminalPanel*> panels_;
   std::optional<std::size_t> focused_panel_;
   std::vector<StyledText> panel_lines_;
+  // Where each drawn panel's lines begin in the panel area, and how many there are.
+  struct PanelSpan {
+    std::size_t panel;
+    int first_line;
+    int lines;
+  };
+  std::vector<PanelSpan> panel_spans_;
+  // The last left press, for telling a double click.
+  std::optional<MouseEvent> last_press_;
+  double last_press_at_ = 0;
   std::optional<PanelPlace> panel_cursor_;
+  std::string status_;
+  StyledText header_;
 };
 
 }  // namespace jelt::ui

@@ -11,7 +11,7 @@ class FixedSystem final : public platform::SystemInfo {
  public:
   std::uint64_t TickCount64() override { return ticks; }
   platform::MemoryStatus GlobalMemoryStatus() override { return memory; }
-  void Reboot() override {}
+  void ExitWindowsEx(platform::ExitKind) override {}
 
   std::uint64_t ticks = 0;
   platform::MemoryStatus memory;

@@ -118,13 +118,90 @@ TEST(WipeFileTest, OverwritesNothingThatWouldOutliveTheDeletion) {
   }
 }
 
-TEST(WindowUtilsTest, CentreFormPlacesTheMiddleAboveTheCentre) {
+TEST(WindowUtilsTest, CentreFormPlacesTheMiddleAboveTheCentreOfAnyScreen) {
+  const struct {
+    platform::ScreenSize screen;
+    int left, top;
+  } kCases[] = {
+      {{1024 * 15, 768 * 15}, 5963, 3974},
+      {{800 * 15, 600 * 15}, 4283, 2903},
+  };
+  for (const auto& c : kCases) {
+    ui::HeadlessUi ui(nullptr, c.screen);
+    platform::Form form("Form1");
+    form.Resize(3435, 1843);
+    CentreForm(ui, form);
+    EXPECT_EQ(form.Left(), c.left) << c.screen.width_twips;
+    EXPECT_EQ(form.Top(), c.top) << c.screen.width_twips;
+  }
+}
+
+// A loop that only counts the passes it is asked for: KeepOnScreen makes one before each
+// step of its glide.
+class PassCounter final : public platform::EventLoop {
+ public:
+  double Now() const override { return 0; }
+  void Post(Task) override {}
+  TaskId ScheduleAt(double, Task) override { return 0; }
+  void Cancel(TaskId) override {}
+  void DoEvents() override { ++passes; }
+  void WaitUntil(double) override {}
+  void SleepUntil(double) override {}
+
+  int passes = 0;
+};
+
+TEST(WindowUtilsTest, KeepOnScreenGlidesBackOntoTheScreenAndAgainstANearEdge) {
+  constexpr platform::ScreenSize kScreen{1024 * 15, 768 * 15};  // 15360 x 11520
+  // A window of 3435 x 1843 there stands against the right edge at 11925, the bottom at 9677.
+  const struct {
+    const char* what;
+    platform::ScreenSize screen;
+    int left, top;  // where the person let go
+    int end_left, end_top;
+    int steps;
+  } kCases[] = {
+      {"well inside", kScreen, 450, 3000, 450, 3000, 0},
+      {"a little off the left", kScreen, -35, 3000, 0, 3000, 4},
+      {"near the left", kScreen, 300, 3000, 0, 3000, 30},
+      {"on the left edge", kScreen, 0, 3000, 0, 3000, 0},
+      {"off the left and the top", kScreen, -15, -25, 0, 0, 5},
+      {"near the right", kScreen, 11600, 3000, 11925, 3000, 33},
+      {"off the right", kScreen, 12000, 3000, 11925, 3000, 8},
+      {"off the bottom", kScreen, 3000, 9700, 3000, 9677, 3},
+      {"near the bottom", kScreen, 3000, 9300, 3000, 9677, 38},
+      {"near the top and right", kScreen, 11900, 100, 11925, 0, 13},
+      // Less than 400 twips narrower than the screen: to Left 0 first, then to the right.
+      {"a narrow screen", {3735, 11520}, 100, 3000, 300, 3000, 40},
+      // Wider than the screen: the left edge stays off it, and the glide ends.
+      {"a screen narrower than the window", {3000, 11520}, 0, 3000, -435, 3000, 44},
+  };
+  for (const auto& c : kCases) {
+    ui::HeadlessUi ui(nullptr, c.screen);
+    PassCounter loop;
+    platform::Form form("Form5");
+    form.Resize(3435, 1843);
+    form.Move(c.left, c.top);
+    KeepOnScreen(ui, loop, form);
+    EXPECT_EQ(form.Left(), c.end_left) << c.what;
+    EXPECT_EQ(form.Top(), c.end_top) << c.what;
+    EXPECT_EQ(loop.passes, c.steps) << c.what;
+  }
+}
+
+// However many steps it takes, the view is told the window's new place once.
+TEST(WindowUtilsTest, KeepOnScreenTellsTheEndOfItsGlideOnce) {
   ui::HeadlessUi ui;
-  platform::Form form("Form1");
-  form.Resize(3435, 1843);
-  CentreForm(ui, form);
-  EXPECT_EQ(form.Left(), 15360 / 2 - 3435 / 2);
-  EXPECT_EQ(form.Top(), static_cast<int>(11520 * 0.85 / 2 - 1843 / 2.0));
+  std::vector<std::string> events;
+  ui.on_event = [&events](const std::string& event) { events.push_back(event); };
+  PassCounter loop;
+  platform::Form form("Form5");
+  form.Resize(2250, 390);
+  ui.FormLoaded(form);
+  form.Move(200, 3000);
+  KeepOnScreen(ui, loop, form);
+  EXPECT_EQ(events, (std::vector<std::string>{"[form5] at 200 3000 2250 390",
+                                              "[form5] at 0 3000 2250 390"}));
 }
 
 TEST(WindowUtilsTest, RandomNumberRunsFromOneToN) {

@@ -40,7 +40,7 @@ TEST(StartupTest, ACancelledHandlePromptLeavesAnEmptyHandleStored) {
   EXPECT_EQ(program.Form1().UserHandle, "n/a");
   EXPECT_EQ(
       platform::ReadIniValue(program.World().disk, "Handle", "handle", program.SettingsPath()), "");
-  EXPECT_EQ(program.TakeOutput()[1], "[inputbox] Enter your handle");
+  EXPECT_EQ(program.TakeOutput()[2], "[inputbox] Enter your handle");
 }
 
 TEST(StartupTest, StoredSettingsComeBack) {

@@ -93,6 +93,9 @@ TEST(ScenarioRunner, RefusesNumbersOutOfRangeAndWritesThatFail) {
        "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
       {"mp3 song.mp3 86401",
        "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
+      {"mp3 song.mp3",
+       "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
+      {"mp3 30 vbr", "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
       {"mp3 song.mp3 1e300",
        "line 2: mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400"},
       {"mp3 " + blocker + "/song.mp3 1", "line 2: cannot write " + blocker + "/song.mp3"},
@@ -237,18 +240,42 @@ TEST(ScenarioRunner, ClicksAndFillsControlsFoundByTheirWindowsLists) {
   EXPECT_EQ(lines.back(), "[exit]");
 }
 
+// An MP3's path may hold spaces: its length and "vbr" are read from the end of the line.
+TEST(ScenarioRunner, WritesMp3sWhosePathsHoldSpaces) {
+  const TempDir dir;
+  const Outcome outcome =
+      RunScript(dir.Path().string(), "mp3 " + dir / "my music/a song.mp3" + " 30\nmp3 " +
+                                         dir / "my music/b  two.mp3" + "   20 vbr\nmp3 " +
+                                         dir / "vbr.mp3" + " 1 vbr\n");
+  ASSERT_TRUE(outcome.ran) << outcome.errors;
+  for (const char* path : {"my music/a song.mp3", "my music/b  two.mp3", "vbr.mp3"})
+    EXPECT_TRUE(std::filesystem::is_regular_file(dir.Path() / path)) << path;
+}
+
 // After three opening lines that start a copy, the first line that can fail is line 4.
 TEST(ScenarioRunner, RefusesWindowsAndControlsThatCannotTakeTheAction) {
   const TempDir dir;
   const Refusal kCases[] = {
-      {"click Form10", "line 4: click takes FORM.CONTROL"},
-      {"click .Label14", "line 4: click takes FORM.CONTROL"},
+      {"click Form10", "line 4: click takes FORM.CONTROL [N]"},
+      {"click .Label14", "line 4: click takes FORM.CONTROL [N]"},
+      {"click Form1.List4 -1", "line 4: click takes FORM.CONTROL [N]"},
+      {"click Form1.List4 1 2", "line 4: click takes FORM.CONTROL [N]"},
+      {"click Form1.Label9 0", "line 4: Form1 has no Label9 that takes an entry"},
+      {"dblclick Form1.List4 0", "line 4: Form1.List4 has no entry 0"},
+      {"dblclick Form1.Label9", "line 4: Form1 has no Label9 that takes a double click"},
+      {"press Form1.List4 middle", "line 4: press takes FORM.CONTROL and left or right"},
+      {"press Form1.Label9 left", "line 4: Form1 has no Label9 that takes a mouse press"},
       {"click Form11.Label1", "line 4: the program has no window Form11"},
       {"click Form1.Label24", "line 4: Form1 has no Label24 that takes a click"},
       {"click Form1.Label99", "line 4: Form1 has no Label99 that takes a click"},
       {"set Form1", "line 4: set takes FORM.CONTROL and a value"},
       {"set Form1.Label24 x", "line 4: Form1 has no Label24 that takes text"},
       {"form10", "line 4: form10 takes TextN and a value"},
+      {"drag Form7.List1 10", "line 4: drag takes FORM.CONTROL or FORM, then LEFT TOP"},
+      {"drag Form7.List1 10 x", "line 4: drag takes FORM.CONTROL or FORM, then LEFT TOP"},
+      {"drag Form1.Label24 0 0", "line 4: Form1 has no Label24 that takes a mouse press"},
+      {"drag Form1 0 0", "line 4: Form1 cannot be dragged by its background"},
+      {"drag Form12 0 0", "line 4: the program has no window Form12"},
       // A box that the tag editor lacks is found out once the editor is loaded.
       {"form10 Text9 x\nsay JoeBloggs: etags\nwait 1\nform10 Text9 x",
        "line 7: Form10 has no Text9 that takes text"},

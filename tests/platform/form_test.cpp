@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "posix/posix_files.h"
@@ -33,6 +34,7 @@ class SampleForm final : public Form {
            [this](const EventArgs& args) { Note("modes_Click " + std::to_string(args.index)); }}}},
         {"mnu", &mnu},
     });
+    ListWindowEvents({{Event::kMouseDown, [this] { Note("Form_MouseDown"); }}});
   }
 
   Label Label1{"caption"};
@@ -53,7 +55,9 @@ class SampleForm final : public Form {
 class CountingObserver final : public FormObserver {
  public:
   void FormChanged(const Form&) override { ++changes; }
+  void FormPlaced(const Form&) override { ++placed; }
   int changes = 0;
+  int placed = 0;
 };
 
 TEST(FormTest, ListsItsControlsByNameAndKind) {
@@ -119,6 +123,49 @@ TEST(FormTest, TellsItsObserverOfEachChangedValueAndOfNothingElse) {
   }
 }
 
+// A place is told when it changes; a glide's steps are drawn but its end is told once.
+TEST(FormTest, TellsANewPlaceOnceAndAGlideOnlyAtItsEnd) {
+  posix::PosixFiles disk;
+  SampleForm form(disk);
+  CountingObserver observer;
+  form.SetObserver(&observer);
+  const auto glide = [&form](std::vector<std::pair<int, int>> steps) {
+    const Form::Glide gliding(form);
+    for (const auto& [left, top] : steps)
+      form.Move(left, top);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> step;
+    int changes;
+    int placed;
+  } kSteps[] = {
+      {"a place", [&] { form.Move(10, 20); }, 1, 1},
+      {"the same place", [&] { form.Move(10, 20); }, 0, 0},
+      {"a size", [&] { form.Resize(300, 200); }, 1, 1},
+      {"a glide",
+       [&] {
+         glide({{20, 20}, {30, 20}, {30, 10}});
+       },
+       3, 1},
+      {"a glide back where it began",
+       [&] {
+         glide({{40, 10}, {30, 10}});
+       },
+       2, 0},
+      {"a glide that goes nowhere", [&] { glide({}); }, 0, 0},
+  };
+  for (const auto& s : kSteps) {
+    const int changes = observer.changes;
+    const int placed = observer.placed;
+    s.step();
+    EXPECT_EQ(observer.changes - changes, s.changes) << s.what;
+    EXPECT_EQ(observer.placed - placed, s.placed) << s.what;
+  }
+  EXPECT_EQ(form.Left(), 30);
+  EXPECT_EQ(form.Top(), 10);
+}
+
 TEST(FormTest, ActionsAndChangesRunTheHandlersTheirEventsAreBoundTo) {
   posix::PosixFiles disk;
   SampleForm form(disk);
@@ -148,6 +195,10 @@ TEST(FormTest, ActionsAndChangesRunTheHandlersTheirEventsAreBoundTo) {
       {"no selection", [&] { form.List1.SetListIndex(-1); }, {}},
       {"a selection by name", [&] { form.List1.SelectName("ONE"); }, {"List1_Click 0"}},
       {"an option", [&] { form.modes.Select(1); }, {"modes_Click 1"}},
+      {"a press on the window",
+       [&] { EXPECT_TRUE(form.FireOnWindow(Event::kMouseDown)); },
+       {"Form_MouseDown"}},
+      {"a click on the window", [&] { EXPECT_FALSE(form.FireOnWindow(Event::kClick)); }, {}},
   };
   for (const auto& s : kSteps) {
     form.ran.clear();

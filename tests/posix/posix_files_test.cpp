@@ -115,5 +115,39 @@ TEST(PosixFiles, TellsWhatAPathNamesAndListsRegularFiles) {
   EXPECT_FALSE(disk.ListFiles(song).has_value());
 }
 
+// The drive list's entries: the mount points of block devices only, with spaces and the
+// like as the kernel escapes them undone.
+TEST(PosixFiles, ReadsTheMountPointsOfBlockDevices) {
+  const std::string kMounts =
+      "/dev/sda1 / ext4 rw,relatime 0 0\n"
+      "proc /proc proc rw 0 0\n"
+      "tmpfs /run tmpfs rw 0 0\n"
+      "/dev/sdb1 /media/My\\040Music vfat rw 0 0\n"
+      "/dev/sdc1 /mnt/a\\134b ext4 rw 0 0\n"
+      "broken line\n"
+      "/dev/loop0";
+  EXPECT_EQ(ParseMountPoints(kMounts),
+            (std::vector<std::string>{"/", "/media/My Music", "/mnt/a\\b"}));
+}
+
+// Walking the directory list sees directories only, links to them included; the drives
+// begin with the root.
+TEST(PosixFiles, ListsDirectoriesAndTheRootDrive) {
+  const test::TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "rock");
+  std::filesystem::create_directories(dir.Path() / "jazz");
+  dir.Write("song.mp3", "x");
+  std::filesystem::create_directory_symlink(dir.Path() / "rock", dir.Path() / "linked");
+  PosixFiles files;
+  std::vector<std::string> names = files.ListDirectories(dir.Path().string()).value();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"jazz", "linked", "rock"}));
+  EXPECT_FALSE(files.ListDirectories((dir.Path() / "missing").string()).has_value());
+  const std::vector<platform::Drive> drives = files.Drives();
+  ASSERT_FALSE(drives.empty());
+  EXPECT_EQ(drives.front().root, "/");
+  EXPECT_TRUE(drives.front().has_medium);
+}
+
 }  // namespace
 }  // namespace jelt::posix

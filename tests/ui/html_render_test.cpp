@@ -55,8 +55,47 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ToAnsi, SwitchesStylesAndEndsPlain) {
   const StyledText text{
       {"ab", {}}, {"c", {kRed, true}}, {"d", {Rgb{1, 2, 3}, false, true, true}}, {"e", {}}};
-  EXPECT_EQ(ToAnsi(text), "ab\x1b[0;1;38;2;255;0;0mc\x1b[0;3;4;38;2;1;2;3md\x1b[0me");
-  EXPECT_EQ(ToAnsi({{"x", Color(kGreen)}}), "\x1b[0;38;2;0;255;0mx\x1b[0m");
+  EXPECT_EQ(ToAnsi(text, ColourDepth::kTrueColour),
+            "ab\x1b[0;1;38;2;255;0;0mc\x1b[0;3;4;38;2;1;2;3md\x1b[0me");
+  EXPECT_EQ(ToAnsi({{"x", Color(kGreen)}}, ColourDepth::kTrueColour),
+            "\x1b[0;38;2;0;255;0mx\x1b[0m");
+  // Fewer colours change only the colour's parameters; none leaves the other styles.
+  EXPECT_EQ(ToAnsi(text, ColourDepth::k256), "ab\x1b[0;1;38;5;196mc\x1b[0;3;4;38;5;16md\x1b[0me");
+  EXPECT_EQ(ToAnsi(text, ColourDepth::kNone), "ab\x1b[0;1mc\x1b[0;3;4md\x1b[0me");
+  EXPECT_EQ(ToAnsi({{"x", Color(kGreen)}}, ColourDepth::kNone), "\x1b[0mx\x1b[0m");
+}
+
+TEST(ColourDepth, FollowsNoColorThenColorterm) {
+  struct Case {
+    std::optional<std::string_view> no_color, colorterm;
+    ColourDepth depth;
+  };
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, ColourDepth::k256},
+      {std::nullopt, "truecolor", ColourDepth::kTrueColour},
+      {std::nullopt, "24bit", ColourDepth::kTrueColour},
+      {std::nullopt, "yes", ColourDepth::k256},
+      {"1", "truecolor", ColourDepth::kNone},
+      // An empty NO_COLOR asks for nothing.
+      {"", "truecolor", ColourDepth::kTrueColour},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChooseColourDepth(c.no_color, c.colorterm), c.depth)
+        << c.no_color.value_or("(unset)") << " " << c.colorterm.value_or("(unset)");
+  }
+}
+
+TEST(ColourDepth, Nearest256TakesTheCubeOrTheGreyRamp) {
+  EXPECT_EQ(Nearest256({0, 0, 0}), 16);
+  EXPECT_EQ(Nearest256({255, 255, 255}), 231);
+  EXPECT_EQ(Nearest256({255, 0, 0}), 196);
+  EXPECT_EQ(Nearest256({0, 135, 255}), 33);
+  // Greys between the cube's levels fall on the ramp.
+  EXPECT_EQ(Nearest256({128, 128, 128}), 244);
+  EXPECT_EQ(Nearest256({18, 18, 18}), 233);
+  // The nearer of the two wins: a colour on the cube keeps it, a near-grey one goes grey.
+  EXPECT_EQ(Nearest256({95, 95, 135}), 60);
+  EXPECT_EQ(Nearest256({95, 95, 100}), 241);
 }
 
 TEST(StyleRoomLine, ShowsTheSpeakerApartFromWhatHeSaid) {

@@ -115,6 +115,10 @@ TEST(LineEditor, VisibleScrollsToKeepTheCursorInSight) {
   Type(wide, "日本語");
   EXPECT_EQ(wide.Visible(5).text, "本語");
   EXPECT_EQ(wide.Visible(5).cursor_column, 4);
+  // Inside the line, a wide character that would push the cursor out stays out of sight.
+  wide.Apply(K(KeyCode::kLeft));
+  EXPECT_EQ(wide.Visible(4).text, "本語");
+  EXPECT_EQ(wide.Visible(4).cursor_column, 2);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "ui/player_panel.h"
+#include "ui/terminal_view.h"
 
 #include <gmock/gmock.h>
 
 #include "ui/directory_panel.h"
+#include "ui/display_width.h"
 #include "ui/panel_fixture.h"
 #include "ui/playlist_panel.h"
 
@@ -33,7 +35,7 @@ TEST_F(PlayerPanelTest, ShowsTheSongItsTimesTheModeAndThePlayList) {
   // Half-way through the wait the elapsed time shows; the length is the file's.
   EXPECT_NE(Form1().player.Label2.Caption(), "00:00");
   EXPECT_THAT(lines[1], testing::EndsWith("  " + Form1().player.Label2.Caption() + " / 00:03"));
-  EXPECT_EQ(lines[2], " mode:  (•) Normal  ( ) Cont.  ( ) Rand");
+  EXPECT_EQ(lines[2], " mode:  (•) Normal  ( ) Cont.  ( ) Rand    [Menu] [PLay List]");
   EXPECT_THAT(std::vector(lines.begin() + 3, lines.end()),
               ElementsAre("   1  A_Song.mp3", " ▶ 2  B_Song.mp3", "   3  C_Song.mp3"));
   // With the focus, the keys it takes are listed under it.
@@ -137,21 +139,98 @@ TEST_F(WindowPanelsTest, ThePlayListWindowAndTheDirectoryChooserShowWhileShown) 
   Say("viewmp3s");
   ASSERT_TRUE(playlist.Visible());
   std::vector<std::string> lines = Plain(playlist.Render(kColumns, false));
-  ASSERT_EQ(lines.size(), 9u);
+  ASSERT_EQ(lines.size(), 10u);
+  EXPECT_EQ(lines[9], " [x] main window  [close]");
   EXPECT_THAT(lines[0], StartsWith("─ play list ───"));
   EXPECT_THAT(lines[0], testing::EndsWith(" 1–8 of 10 ─"));
   EXPECT_EQ(lines[1], "   Song_01.mp3");
-  // Scrolling moves the panel's window, not the program's selection.
+  // The keys select a line as a click does, and the file list's cursor follows; Enter plays
+  // it and the window steps aside.
   Type(playlist, "\x1b[6~");  // Page Down
-  EXPECT_EQ(Plain(playlist.Render(kColumns, false))[1], "   Song_03.mp3");
-  EXPECT_EQ(Form1().player.Form3().List1.ListIndex(), -1);
-  Say("hidemp3s");
+  EXPECT_EQ(Form1().player.Form3().List1.ListIndex(), 8);
+  EXPECT_EQ(Form1().player.File1.ListIndex(), 8);
+  EXPECT_EQ(Plain(playlist.Render(kColumns, false))[8], " ▶ Song_09.mp3");
+  Type(playlist, "\r");
   EXPECT_FALSE(playlist.Visible());
+  EXPECT_EQ(Form1().player.List4.Text(), "Song_09.mp3");
 
   Say("dir");
   ASSERT_TRUE(directory.Visible());
   EXPECT_THAT(Plain(directory.Render(kColumns, false)),
-              ElementsAre(StartsWith("─ directory ───"), "   " + program_.Home() + "/music"));
+              ElementsAre(StartsWith("─ directory ───"),
+                          " drive: [c:]  a:", "   " + program_.Home() + "/music", "   .."));
+  // Up a level by "..", and into "music" again; a drive with nothing in it leaves the list
+  // where it was; "cancel" closes the window.
+  const platform::DirList& dir =
+      program_.Session().FindForm("Form2")->Get<platform::DirList>("Dir1");
+  Type(directory, "\r");
+  EXPECT_EQ(dir.Path(), program_.Home());
+  const std::vector<std::string> up = Plain(directory.Render(kColumns, true));
+  const auto music = std::find(up.begin(), up.end(), "   music");
+  ASSERT_NE(music, up.end());
+  for (auto row = up.begin() + 3; row != music; ++row)
+    Type(directory, "\x1b[B");  // Down
+  Type(directory, "\r");
+  EXPECT_EQ(dir.Path(), program_.Home() + "/music");
+  Type(directory, "d");
+  EXPECT_EQ(dir.Path(), program_.Home() + "/music");
+  Type(directory, "c");
+  EXPECT_FALSE(directory.Visible());
+}
+
+// The mouse on the panels, through the view: a click goes to the panel under it, two left
+// presses on one cell in quick succession are a double click, a right click on the play
+// list opens its menu, and the labels on the mode line are clicked as the window's are.
+TEST_F(WindowPanelsTest, TheMouseWorksThePanelsAsOnTheWindows) {
+  StartWith(Songs(3));
+  std::string written;
+  TerminalScreen screen([&written](std::string_view bytes) { written += bytes; },
+                        ColourDepth::kTrueColour);
+  TerminalView view(screen, "JoeBloggs");
+  view.Open({40, kColumns});
+  double now = 10;
+  view.now = [&now] { return now; };
+  PlayerPanel player(program_.Session());
+  PlaylistPanel playlist(program_.Session());
+  view.AddPanel(player);
+  view.AddPanel(playlist);
+  // The panel area begins on the screen's second row: the play list's first entry is on
+  // the fifth.
+  const auto press = [&](MouseAction action, int column, int row, double at) {
+    now = at;
+    view.HandleKey(MouseKey(action, column, row));
+    view.HandleKey(MouseKey(MouseAction::kRelease, column, row));
+  };
+  press(MouseAction::kLeftPress, 8, 6, 10);
+  EXPECT_EQ(Form1().player.List4.ListIndex(), 1);
+  EXPECT_EQ(Form1().player.OpenPath(), "");
+  press(MouseAction::kLeftPress, 8, 6, 10.3);
+  EXPECT_EQ(Form1().player.OpenPath(), MusicPath("Song_02.mp3"));
+  // Slower, or on another cell, two presses are two clicks.
+  press(MouseAction::kLeftPress, 8, 5, 11);
+  press(MouseAction::kLeftPress, 8, 5, 12);
+  press(MouseAction::kLeftPress, 9, 5, 12.1);
+  EXPECT_EQ(Form1().player.OpenPath(), MusicPath("Song_02.mp3"));
+  EXPECT_EQ(Form1().player.List4.ListIndex(), 0);
+
+  program_.Ui().QueueMenuChoice("she");
+  press(MouseAction::kRightPress, 8, 7, 13);
+  EXPECT_NE(program_.Session().FindForm("Form5"), nullptr);
+  // "[PLay List]" on the mode line (row 4): the play list window takes the main window's place.
+  const std::string mode_line = Plain(player.Render(kColumns, false))[2];
+  const int label_column = DisplayWidth(mode_line.substr(0, mode_line.find("[PLay List]"))) + 2;
+  press(MouseAction::kLeftPress, label_column, 4, 20);
+  ASSERT_NE(program_.Session().FindForm("Form3"), nullptr);
+  EXPECT_TRUE(program_.Session().FindForm("Form3")->Visible());
+  // Alone in the panel area now, the play list window's lines follow its title: a click
+  // selects one, and its corner label closes it and brings the main window back.
+  view.RefreshPanels();
+  press(MouseAction::kLeftPress, 6, 4, 30);
+  EXPECT_EQ(Form1().player.File1.ListIndex(), 1);
+  press(MouseAction::kLeftPress, 3, 6, 31);
+  EXPECT_EQ(program_.Session().FindForm("Form3"), nullptr);
+  EXPECT_TRUE(Form1().Visible());
+  EXPECT_THAT(written, HasSubstr(std::string(kMouseOn)));
 }
 
 }  // namespace

@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/ini_file.h"
 #include "support/sim_program.h"
+#include "support/temp_dir.h"
+#include "ui/headless_ui.h"
+#include "ui/host_system_info.h"
 
 namespace jelt::ui {
 namespace {
@@ -30,6 +38,46 @@ TEST(SessionTest, AnEndInsideANestedStepUnwindsToTheOutermostOne) {
   program.Session().StartProgram();
   program.Session().Run([&] { program.World().process.End(); });
   EXPECT_FALSE(program.Session().ProgramRunning());
+}
+
+// The machine's own facts, and whether anything asked it to restart or shut down.
+class MachineFacts final : public platform::SystemInfo {
+ public:
+  std::uint64_t TickCount64() override { return 7'000; }
+  platform::MemoryStatus GlobalMemoryStatus() override { return {}; }
+  void ExitWindowsEx(platform::ExitKind) override { ++exits; }
+  int exits = 0;
+};
+
+// As jelt runs the program: the facts come from the machine, but restarting and shutting
+// down from the menu reach only the simulated computer, which ends the program.
+TEST(SessionTest, RestartAndShutdownFromTheMenuEndTheProgramAndNeverReachTheMachine) {
+  for (const char* item : {"res", "shut"}) {
+    const test::TempDir home;
+    sim::World world({.home = home.Path().string()});
+    platform::WriteIniValue(world.disk, "Handle", "handle", "Joe", home / "jelt.ini");
+    MachineFacts machine;
+    HostSystemInfo system(machine, world.system);
+    HeadlessUi ui(&world.loop);
+    Session session(world, app::Ports{world.desktop, world.loop, world.clock, world.profile, system,
+                                      world.sound, ui, world.process, world.random, world.files,
+                                      [&world] { return world.MakeMediaEngine(); }});
+    std::vector<std::string> events;
+    session.on_event = [&events](const std::string& event) { events.push_back(event); };
+    session.StartProgram();
+    session.Wait(1);
+    ui.QueueMenuChoice(item);
+    session.Run([&session] {
+      session.CurrentProgram()->MainWindow().Fire("List4", platform::Event::kMouseDown,
+                                                  {.button = platform::MouseButton::kRight});
+    });
+    EXPECT_EQ(machine.exits, 0) << item;
+    EXPECT_EQ(world.system.Reboots() + world.system.Shutdowns(), 1) << item;
+    EXPECT_FALSE(session.ProgramRunning()) << item;
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          std::string(item) == "res" ? "[reboot]" : "[shutdown]", "[exit]"}))
+        << item;
+  }
 }
 
 }  // namespace

@@ -77,11 +77,12 @@ TEST_F(TagPanelsTest, TheEditorShowsItsBoxesAndButtonsWithTheCursorInTheFocusedB
   TagEditorPanel panel(program_.Session());
   Say("etags");
   ASSERT_TRUE(panel.Visible());
-  EXPECT_THAT(
-      Plain(panel.Render(kColumns, true)),
-      ElementsAre(AllOf(StartsWith("─ tag editor ───"), EndsWith("─ A_Song ─")), " ▶ artist:  Ann",
-                  "   album:", "   title:   Tune", "   year:    1999",
-                  "   comment:", "   [ Set Tags ]  [ Cancel ]", HasSubstr("Enter: next box")));
+  EXPECT_THAT(Plain(panel.Render(kColumns, true)),
+              ElementsAre(AllOf(StartsWith("─ tag editor ───"), EndsWith("─ A_Song ─")),
+                          // The box being typed into says how full it is.
+                          AllOf(StartsWith(" ▶ artist:  Ann "), EndsWith(" 3/30")),
+                          "   album:", "   title:   Tune", "   year:    1999", "   comment:",
+                          "   [ Set Tags ]  [ Cancel ]", HasSubstr("Enter: next box")));
   // After the caption column, at the end of "Ann".
   EXPECT_EQ(panel.Cursor(kColumns), (PanelPlace{1, 15}));
   Type(panel, std::string(kDown) + std::string(kDown) + "\x01");  // title, Ctrl-A
@@ -98,6 +99,10 @@ TEST_F(TagPanelsTest, WhatIsTypedGoesIntoTheFocusedBoxAndSetTagsWritesIt) {
   // Down to the year, clear it with Ctrl-U and type a new one.
   Type(panel, std::string(kDown) + std::string(kDown) + std::string(kDown) + "\x15" + "2024");
   EXPECT_EQ(Form1().tag_windows.Form10()->Text4.Text(), "2024");
+  // The year takes four digits, as the tag keeps them.
+  Type(panel, "5");
+  EXPECT_EQ(Form1().tag_windows.Form10()->Text4.Text(), "2024");
+  EXPECT_THAT(Plain(panel.Render(kColumns, true))[4], EndsWith(" 4/4"));
   // A box the program fills meanwhile is edited as it now reads.
   Form1().tag_windows.Form10()->Text2.SetText("Hits");
   Type(panel, std::string(kUp) + std::string(kUp) + "\x7f" + "z");

@@ -49,6 +49,16 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"\x1b", {PlainKey(KeyCode::kEscape)}},
         KeysCase{"\x1bx", {PlainKey(KeyCode::kEscape), CharKey('x')}},
         KeysCase{"\x1b[200~hi\x1b[201~\x1b[99~\x00", {CharKey('h'), CharKey('i')}},
+        // The mouse in SGR form: presses of each button (with Shift, Alt or Ctrl held too), a
+        // release, the wheel; moves with a button held and broken reports mean nothing.
+        KeysCase{
+            "\x1b[<0;5;3M\x1b[<0;5;3m\x1b[<2;80;24M\x1b[<1;1;1M\x1b[<18;7;2M",
+            {MouseKey(MouseAction::kLeftPress, 5, 3), MouseKey(MouseAction::kRelease, 5, 3),
+             MouseKey(MouseAction::kRightPress, 80, 24), MouseKey(MouseAction::kMiddlePress, 1, 1),
+             MouseKey(MouseAction::kRightPress, 7, 2)}},
+        KeysCase{"\x1b[<64;10;4M\x1b[<65;10;4M\x1b[<32;3;3M\x1b[<0;0;3M\x1b[<0;3Mx\x1b[<0;2;2X",
+                 {MouseKey(MouseAction::kWheelUp, 10, 4), MouseKey(MouseAction::kWheelDown, 10, 4),
+                  CharKey('x')}},
         // Broken UTF-8 and the C1 controls are dropped; what follows survives.
         KeysCase{"\xff\xc3x\x80y\xc2\x9bz", {CharKey('x'), CharKey('y'), CharKey('z')}}));
 

@@ -40,7 +40,8 @@ class TerminalUiTest : public testing::Test {
   sim::VirtualClock clock_{platform::LocalTime{}};
   platform::BasicEventLoop loop_{clock_};
   std::string written_;
-  TerminalScreen screen_{[this](std::string_view bytes) { written_ += bytes; }};
+  TerminalScreen screen_{[this](std::string_view bytes) { written_ += bytes; },
+                         ColourDepth::kTrueColour};
   TerminalView view_{screen_, "JoeBloggs"};
   TerminalUi ui_{view_, loop_};
   std::vector<std::string> log_;
@@ -114,6 +115,33 @@ TEST_F(TerminalUiTest, APopupMenuIsWorkedWithTheArrowKeysEnterAndEscape) {
       TypeAt(when += 1, key);
     EXPECT_EQ(ui_.PopupMenu(sample.menu), c.chosen) << c.chosen;
     EXPECT_EQ(loop_.Now(), when) << c.chosen;
+    EXPECT_EQ(sample.chosen.size(), c.chosen.empty() ? 0u : 1u) << c.chosen;
+  }
+}
+
+// The menu is drawn at the top of the panel area, which begins on the screen's second row:
+// its rule there, then an item a row. A click does what Enter does on the item, a click on
+// the rule what Escape does.
+TEST_F(TerminalUiTest, APopupMenuIsWorkedWithTheMouse) {
+  const auto click = [](int row) {
+    return "\x1b[<0;6;" + std::to_string(row) + "M\x1b[<0;6;" + std::to_string(row) + "m";
+  };
+  const struct {
+    std::vector<int> rows;
+    std::string chosen;
+  } kCases[] = {
+      {{3, 4}, "mt"},      // into "tags", then "make tags"
+      {{8}, "can"},        // an item of the menu's own level
+      {{6, 3, 2, 2}, ""},  // a greyed item, then the rule twice: out, and closed
+      {{7, 5, 2}, ""},     // a greyed submenu and a separator open and choose nothing
+      {{6, 4}, "ran"},
+  };
+  double when = loop_.Now();
+  for (const auto& c : kCases) {
+    SampleMenu sample;
+    for (const int row : c.rows)
+      TypeAt(when += 1, click(row));
+    EXPECT_EQ(ui_.PopupMenu(sample.menu), c.chosen) << c.chosen;
     EXPECT_EQ(sample.chosen.size(), c.chosen.empty() ? 0u : 1u) << c.chosen;
   }
 }
@@ -221,6 +249,7 @@ TEST_F(TerminalUiTest, APanelIsDrawnAnewOnceAfterItsWindowChangesAndNeverInsideA
   CaptionForm form;
   CaptionPanel panel(form);
   view_.AddPanel(panel);
+  ui_.FormLoaded(form);
   ui_.ShowForm(form);
   loop_.WaitUntil(1);
   // Changes inside a handler are drawn once, after it.
