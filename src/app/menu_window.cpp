@@ -1,6 +1,7 @@
 #include "app/menu_window.h"
 
 #include "aolwin/chores.h"
+#include "aolwin/ghosting.h"
 #include "aolwin/instant_messages.h"
 #include "aolwin/system_report.h"
 #include "aolwin/window_utils.h"
@@ -27,12 +28,6 @@ MenuItem Separator(std::string name) {
 
 MenuItem Disabled(std::string name, std::string caption) {
   return {.name = std::move(name), .caption = std::move(caption), .enabled = false};
-}
-
-// An item of the client automation's that is not built yet: chosen, it does nothing until
-// that automation is wired to it (named in the comment beside each).
-MenuItem ComingItem(std::string name, std::string caption) {
-  return {.name = std::move(name), .caption = std::move(caption)};
 }
 
 }  // namespace
@@ -130,8 +125,12 @@ MenuItem MenuWindow::MainMenu() {
                                  .action = [this] { aolwin::ImsOff(client_); }}}},
                      {.name = "ghost",
                       .caption = "ghost",
-                      .items = {ComingItem("bcvb", "on"),      // GhostOn
-                                ComingItem("dfgsd", "off")}},  // GhostOff
+                      .items = {{.name = "bcvb",
+                                 .caption = "on",
+                                 .action = [this] { aolwin::GhostOn(client_); }},
+                                {.name = "dfgsd",
+                                 .caption = "off",
+                                 .action = [this] { aolwin::GhostOff(client_); }}}},
                      {.name = "upc",
                       .caption = "upchat",
                       .items = {{.name = "dsaf",
