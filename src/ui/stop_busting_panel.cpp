@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "ui/display_width.h"
 #include "ui/terminal_panel_frame.h"
 
 namespace jelt::ui {
@@ -10,6 +11,13 @@ namespace {
 
 constexpr std::string_view kStopButton = "Command1";
 constexpr std::string_view kKeys = "Enter or Space: press the button";
+// The button's line in the panel, and the column (from 1) where it begins.
+constexpr int kButtonLine = 1;
+constexpr int kButtonColumn = 4;
+
+std::string ButtonText(const platform::Form& window) {
+  return "[ " + window.Get<platform::Button>(kStopButton).Caption() + " ]";
+}
 
 }  // namespace
 
@@ -17,8 +25,7 @@ std::vector<StyledText> StopBustingPanel::RenderWindow(const platform::Form& win
                                                        bool focused) const {
   StyledText button;
   AppendStyled(button, " " + std::string(kOtherMark), kPanelTextStyle);
-  AppendStyled(button, "[ " + window.Get<platform::Button>(kStopButton).Caption() + " ]",
-               focused ? kPanelChosenStyle : kPanelValueStyle);
+  AppendStyled(button, ButtonText(window), focused ? kPanelChosenStyle : kPanelValueStyle);
   std::vector<StyledText> lines{Title("", columns, focused), std::move(button)};
   if (focused) lines.push_back(PanelKeys(kKeys));
   return lines;
@@ -29,8 +36,25 @@ bool StopBustingPanel::HandleKey(const Key& key) {
   if (window == nullptr || window->Minimised()) return false;
   const bool space = key == CharKey(U' ');
   if (key.code != KeyCode::kEnter && !space) return false;
-  window->Fire(kStopButton, platform::Event::kClick);
+  Press();
   return true;
+}
+
+bool StopBustingPanel::HandleMouse(const PanelClick& click) {
+  const platform::Form* window = Window();
+  if (window == nullptr || window->Minimised() || click.action != MouseAction::kLeftPress ||
+      click.line != kButtonLine || click.column < kButtonColumn ||
+      click.column >= kButtonColumn + DisplayWidth(ButtonText(*window))) {
+    return false;
+  }
+  Press();
+  return true;
+}
+
+void StopBustingPanel::Press() {
+  if (platform::Form* window = Window()) {
+    session_.Run([window] { window->Fire(kStopButton, platform::Event::kClick); });
+  }
 }
 
 }  // namespace jelt::ui

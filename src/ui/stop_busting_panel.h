@@ -1,5 +1,5 @@
 // The stop-busting window (Form8) as a panel while it is shown: its one button, "stop", which
-// Enter or the space bar presses while the panel has the focus.
+// a click presses, and Enter or the space bar while the panel has the focus.
 #pragma once
 
 #include <vector>
@@ -14,10 +14,12 @@ class StopBustingPanel final : public FormPanel {
 
   std::string Name() const override { return "busting"; }
   bool HandleKey(const Key& key) override;
+  bool HandleMouse(const PanelClick& click) override;
 
  private:
   std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,
                                        bool focused) const override;
+  void Press();
 };
 
 }  // namespace jelt::ui

@@ -23,11 +23,24 @@ TEST_F(StopBustingPanelTest, ShownWhileBustingAndTheKeyPressesStop) {
   EXPECT_THAT(Plain(panel.Render(kColumns, true)),
               ElementsAre(StartsWith("─ busting ───"), "   [ stop ]", HasSubstr("Enter")));
   EXPECT_FALSE(panel.HandleKey(CharKey(U'x')));
-  program_.Session().Run([&] { panel.HandleKey(Key{KeyCode::kEnter}); });
+  EXPECT_TRUE(panel.HandleKey(Key{KeyCode::kEnter}));
   program_.Wait(1);
   EXPECT_FALSE(panel.Visible());
   EXPECT_FALSE(Form1().Timer5.Enabled());
   EXPECT_EQ(Form1().Label22.Caption(), "");
+}
+
+TEST_F(StopBustingPanelTest, AClickOnTheButtonPressesItAndElsewhereNot) {
+  StartWith({});
+  program_.World().client.SetRoomFull("vip", 100);
+  StopBustingPanel panel(program_.Session());
+  Say("bust vip");
+  EXPECT_FALSE(panel.HandleMouse({.action = MouseAction::kLeftPress, .line = 1, .column = 3}));
+  EXPECT_FALSE(panel.HandleMouse({.action = MouseAction::kRightPress, .line = 1, .column = 6}));
+  EXPECT_TRUE(panel.Visible());
+  EXPECT_TRUE(panel.HandleMouse({.action = MouseAction::kLeftPress, .line = 1, .column = 11}));
+  program_.Wait(1);
+  EXPECT_FALSE(panel.Visible());
 }
 
 }  // namespace
