@@ -55,7 +55,7 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
       view_(screen_, member_),
       ui_(view_, world.loop),
       system_(ports.system, world.system),
-      player_panel_(session_),
+      player_panel_(session_, [this](const std::string& line) { world_.client.MemberSends(line); }),
       playlist_panel_(session_),
       command_list_panel_(session_),
       mini_controls_panel_(session_),
@@ -88,9 +88,9 @@ TerminalApp::~TerminalApp() {
 
 void TerminalApp::Wire() {
   view_.player_status = [this]() -> std::optional<StyledText> {
-    app::Program* program = session_.CurrentProgram();
-    if (program == nullptr) return std::nullopt;
-    return StatusLine(ReadPlayerStatus(program->MainWindow().player));
+    const std::optional<PlayerStatus> status = CurrentPlayerStatus(session_);
+    if (!status) return std::nullopt;
+    return StatusLine(*status);
   };
   world_.client.on_transcript_line = [this](const std::string& line) { view_.ShowRoomLine(line); };
   world_.client.on_message_box = [this](const std::string& text) {
