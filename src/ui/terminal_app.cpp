@@ -253,6 +253,12 @@ void TerminalApp::ShowHelp() {
     keys += (keys.empty() ? " F" : ", F") + std::to_string(key++) + " " + name;
   view_.ShowNotice("Panels above the room:" + keys);
   view_.ShowNotice("(or /panel NAME) take the keys, listed under the panel; Esc gives them back.");
+  view_.ShowNotice(
+      "In the player panel: space pause or play, n next, b back, + - volume, Left Right seek "
+      "10 s, Enter play the chosen song, 1 2 3 the modes; ? this help.");
+  view_.ShowNotice("The chat commands, said in the room (Page Up reads back):");
+  for (const std::string& line : ChatCommandHelpLines())
+    view_.ShowNotice(line);
 }
 
 // While a copy runs, the player's status line comes first and says what it does; a state

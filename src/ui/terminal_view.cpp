@@ -131,6 +131,9 @@ void TerminalView::Dispatch(const Key& key) {
       RefreshPanels();
     } else if (panel->HandleKey(key)) {
       RefreshPanels();
+    } else if (key == CharKey('?') && on_help) {
+      // At the prompt "?" is typed (as in "time?"); in a panel that takes no text, it helps.
+      on_help();
     } else {
       HandlePromptKey(key);
     }

@@ -78,7 +78,7 @@ class TerminalView {
 
   // A line entered at the prompt (never empty).
   std::function<void(const std::string& line)> on_line;
-  // F1.
+  // F1, or "?" in a panel that has no use for it.
   std::function<void()> on_help;
   // Ctrl-C anywhere, or Ctrl-D on an empty prompt.
   std::function<void()> on_quit;
