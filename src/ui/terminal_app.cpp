@@ -251,7 +251,7 @@ void TerminalApp::ShowHelp() {
   int key = 2;
   for (const std::string& name : view_.PanelNames())
     keys += (keys.empty() ? " F" : ", F") + std::to_string(key++) + " " + name;
-  view_.ShowNotice("Panels above the room:" + keys);
+  view_.ShowNotice("Panels above the room:" + (keys.empty() ? " none is shown now" : keys));
   view_.ShowNotice("(or /panel NAME) take the keys, listed under the panel; Esc gives them back.");
   view_.ShowNotice(
       "In the player panel: space pause or play, n next, b back, + - volume, Left Right seek "
