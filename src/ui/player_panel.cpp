@@ -111,6 +111,12 @@ std::optional<int> MovedSelection(const Key& key, int selected, int count, int p
   return count == 0 ? selected : moved;
 }
 
+void PlayerPanel::FitToTerminal(int terminal_rows) {
+  // The panel's title, song and mode lines take three rows, the screen's top and bottom
+  // lines two more.
+  list_.SetRows(std::max(terminal_rows / 2 - 5, kListRows));
+}
+
 PlayerPanel::PlayerPanel(Session& session, Say say)
     : FormPanel(session, "Form1", std::string(app::kProgramTitle)), say_(std::move(say)) {}
 
@@ -158,7 +164,7 @@ bool PlayerPanel::HandleMouse(const PanelClick& click) {
     return true;
   }
   const int index = list_.Top() + click.line - kFirstListLine;
-  if (click.line < kFirstListLine || click.line >= kFirstListLine + kListRows) return false;
+  if (click.line < kFirstListLine || click.line >= kFirstListLine + list_.Rows()) return false;
   session_.Run([window, &list, index, right, twice = click.twice] {
     const platform::EventArgs args{.button = right ? platform::MouseButton::kRight
                                                    : platform::MouseButton::kLeft};
@@ -207,7 +213,7 @@ bool PlayerPanel::HandleKey(const Key& key) {
   }
   platform::ListBox& list = window->Get<platform::ListBox>("List4");
   const std::optional<int> index =
-      MovedSelection(key, list.ListIndex(), list.ListCount(), kListRows);
+      MovedSelection(key, list.ListIndex(), list.ListCount(), list_.Rows());
   if (!index) return false;
   if (*index != list.ListIndex()) {
     session_.Run([&list, index] { list.SetListIndex(*index); });

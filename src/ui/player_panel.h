@@ -19,7 +19,7 @@ namespace jelt::ui {
 
 class PlayerPanel final : public FormPanel {
  public:
-  // How many entries of the play list are in sight at once.
+  // How many entries of the play list are in sight at once, at the least.
   static constexpr int kListRows = 6;
 
   // Says a line in the room as the member.
@@ -30,6 +30,9 @@ class PlayerPanel final : public FormPanel {
   std::string Name() const override { return "player"; }
   bool HandleKey(const Key& key) override;
   bool HandleMouse(const PanelClick& click) override;
+  // The play list takes what a terminal of that many rows can give it, leaving the room
+  // about half of the screen.
+  void FitToTerminal(int terminal_rows);
 
  private:
   std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,

@@ -136,7 +136,7 @@ void TerminalApp::StartInput() {
 }
 
 TerminalApp::Ending TerminalApp::Run() {
-  view_.Open(QueryTerminalSize(output_fd_));
+  view_.Open(FitToTerminal());
   ShowStatus("starting");
   ShowNotices("Type a line to say it in the room as " + member_ +
               "; /as NAME: TEXT speaks as someone else; /help or F1 tells more.");
@@ -207,7 +207,7 @@ void TerminalApp::OnSignals(const std::vector<int>& signals) {
   for (const int signal : signals) {
     if (signal == SIGWINCH || signal == SIGCONT) {
       // A stop from outside (SIGSTOP) leaves the screen to whatever ran meanwhile.
-      view_.Resize(QueryTerminalSize(output_fd_));
+      view_.Resize(FitToTerminal());
     } else if (signal == SIGTSTP) {
       Suspend();
     } else {
@@ -224,7 +224,14 @@ void TerminalApp::Suspend() {
   raw_.Restore();
   ::raise(SIGSTOP);
   raw_.MakeRaw();
-  view_.Resume(QueryTerminalSize(output_fd_));
+  view_.Resume(FitToTerminal());
+}
+
+// The terminal's size, with the panels that grow with it fitted to it.
+TerminalSize TerminalApp::FitToTerminal() {
+  const TerminalSize size = QueryTerminalSize(output_fd_);
+  player_panel_.FitToTerminal(size.rows);
+  return size;
 }
 
 // The ended copy's windows went with it.

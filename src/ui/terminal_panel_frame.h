@@ -46,6 +46,7 @@ class ListWindow {
   explicit ListWindow(int rows) : rows_(rows) {}
 
   int Rows() const { return rows_; }
+  void SetRows(int rows) { rows_ = rows; }
   int Top() const { return top_; }
 
   // Keeps the window within a list of `count` entries and, when the selection is new

@@ -85,6 +85,16 @@ TEST_F(PlayerPanelTest, KeysMoveTheSelectionAndRunTheModeButtons) {
   EXPECT_FALSE(panel.HandleKey(CharKey('x')));
 }
 
+// The play list grows with the terminal and never shrinks below its six rows.
+TEST_F(PlayerPanelTest, ThePlayListGrowsWithTheTerminal) {
+  StartWith(Songs(30));
+  PlayerPanel panel(program_.Session(), SaysAsMember());
+  for (const auto& [terminal_rows, list_rows] : {std::pair{48, 19}, {24, 7}, {10, 6}}) {
+    panel.FitToTerminal(terminal_rows);
+    EXPECT_EQ(Plain(panel.Render(kColumns, false)).size(), 3u + list_rows) << terminal_rows;
+  }
+}
+
 // The player's keys say the member's commands, which the program obeys as if he typed them.
 TEST_F(PlayerPanelTest, ThePlayersKeysSayTheirCommands) {
   StartWith({"A.mp3", "B.mp3", "C.mp3"});
