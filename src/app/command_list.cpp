@@ -81,6 +81,10 @@ constexpr std::string_view kLines[] = {
 
 }  // namespace
 
+std::span<const std::string_view> CommandListLines() {
+  return kLines;
+}
+
 CommandList::CommandList(platform::UiHost& ui) : Form(std::string(kName)), ui_(ui) {
   ListControls({
       {"List1", &List1, {{platform::Event::kMouseDown, [this] { List1_MouseDown(); }}}},
@@ -90,7 +94,7 @@ CommandList::CommandList(platform::UiHost& ui) : Form(std::string(kName)), ui_(u
 
 void CommandList::Form_Load() {
   aolwin::KeepOnTop(ui_, *this);
-  for (std::string_view line : kLines)
+  for (std::string_view line : CommandListLines())
     List1.AddItem(std::string(line));
 }
 

@@ -3,6 +3,7 @@
 // never added twice; the whole list is the window's drag area.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "platform/ui_host.h"
 
 namespace jelt::app {
+
+// The window's lines, a chat command each, in its order.
+std::span<const std::string_view> CommandListLines();
 
 class CommandList final : public platform::Form {
  public:

@@ -5,14 +5,17 @@
 #include "app/settings.h"
 #include "player/player_state.h"
 #include "ui/display_width.h"
+#include "ui/player_keys.h"
+#include "ui/status_line.h"
 
 namespace jelt::ui {
 
 namespace {
 
 constexpr std::string_view kKeys =
-    "↑ ↓ PgUp PgDn Home End: choose a song   Enter: play it   n c r: mode Normal, Cont., Rand   "
-    "l: PLay List   u: roll up or down   m: Menu   t: the play list's menu (a right click)";
+    "↑ ↓ PgUp PgDn Home End: choose a song   Enter: play it   space: pause, play   n b: next, "
+    "back   + -: volume   ← →: seek 10 s   1 2 3: mode Normal, Cont., Rand   l: PLay List   "
+    "u: roll up or down   m: Menu   t: the play list's menu (a right click)";
 
 // " mp3: NAME" on the left and "ELAPSED / LENGTH" on the right; a name too long for the
 // line gives way to the times.
@@ -72,20 +75,10 @@ ModeLineTarget TargetAt(const platform::OptionGroup& modes, int column) {
 }
 
 std::optional<int> ModeForKey(const Key& key) {
-  if (key.code != KeyCode::kChar) return std::nullopt;
-  switch (key.ch) {
-    case 'n':
-    case 'N':
-      return player::kNormal;
-    case 'c':
-    case 'C':
-      return player::kContinuous;
-    case 'r':
-    case 'R':
-      return player::kRandom;
-    default:
-      return std::nullopt;
-  }
+  if (key == CharKey('1')) return player::kNormal;
+  if (key == CharKey('2')) return player::kContinuous;
+  if (key == CharKey('3')) return player::kRandom;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -118,8 +111,14 @@ std::optional<int> MovedSelection(const Key& key, int selected, int count, int p
   return count == 0 ? selected : moved;
 }
 
-PlayerPanel::PlayerPanel(Session& session)
-    : FormPanel(session, "Form1", std::string(app::kProgramTitle)) {}
+void PlayerPanel::FitToTerminal(int terminal_rows) {
+  // The panel's title, song and mode lines take three rows, the screen's top and bottom
+  // lines two more.
+  list_.SetRows(std::max(terminal_rows / 2 - 5, kListRows));
+}
+
+PlayerPanel::PlayerPanel(Session& session, Say say)
+    : FormPanel(session, "Form1", std::string(app::kProgramTitle)), say_(std::move(say)) {}
 
 std::vector<StyledText> PlayerPanel::RenderWindow(const platform::Form& window, int columns,
                                                   bool focused) const {
@@ -129,8 +128,10 @@ std::vector<StyledText> PlayerPanel::RenderWindow(const platform::Form& window, 
   std::vector<StyledText> lines{Title(list_.Range(count), columns, focused),
                                 SongLine(window, columns),
                                 ModeLine(window.Get<platform::OptionGroup>("modes"))};
+  const std::optional<PlayerStatus> status = CurrentPlayerStatus(session_);
   for (StyledText& line :
-       list_.Lines(list.Items(), list.ListIndex(), true, "no songs: set a directory with dir PATH"))
+       list_.Lines(list.Items(), list.ListIndex(), true, "no songs: set a directory with dir PATH",
+                   status ? status->PlayingIndex() : -1))
     lines.push_back(std::move(line));
   if (focused) lines.push_back(PanelKeys(kKeys));
   return lines;
@@ -163,7 +164,7 @@ bool PlayerPanel::HandleMouse(const PanelClick& click) {
     return true;
   }
   const int index = list_.Top() + click.line - kFirstListLine;
-  if (click.line < kFirstListLine || click.line >= kFirstListLine + kListRows) return false;
+  if (click.line < kFirstListLine || click.line >= kFirstListLine + list_.Rows()) return false;
   session_.Run([window, &list, index, right, twice = click.twice] {
     const platform::EventArgs args{.button = right ? platform::MouseButton::kRight
                                                    : platform::MouseButton::kLeft};
@@ -183,6 +184,12 @@ bool PlayerPanel::HandleMouse(const PanelClick& click) {
 bool PlayerPanel::HandleKey(const Key& key) {
   platform::Form* window = Window();
   if (window == nullptr) return false;
+  if (const std::optional<PlayerStatus> status = CurrentPlayerStatus(session_)) {
+    if (const std::optional<std::string> command = PlayerCommandForKey(key, *status)) {
+      say_(*command);
+      return true;
+    }
+  }
   if (const std::optional<int> mode = ModeForKey(key)) {
     platform::OptionGroup& modes = window->Get<platform::OptionGroup>("modes");
     session_.Run([&modes, mode] { modes.Select(*mode); });
@@ -192,7 +199,9 @@ bool PlayerPanel::HandleKey(const Key& key) {
     session_.Run([window, control, event] { window->Fire(control, event); });
     return true;
   };
-  if (key.code == KeyCode::kEnter) return fire("List4", platform::Event::kDblClick);
+  // Enter, and space on a stopped player, play the selected song as a double click does.
+  if (key.code == KeyCode::kEnter || key == CharKey(' '))
+    return fire("List4", platform::Event::kDblClick);
   if (key == CharKey('l')) return fire("Label9", platform::Event::kClick);
   if (key == CharKey('u')) return fire("Label5", platform::Event::kDblClick);
   if (key == CharKey('m')) return fire("Label13", platform::Event::kClick);
@@ -204,7 +213,7 @@ bool PlayerPanel::HandleKey(const Key& key) {
   }
   platform::ListBox& list = window->Get<platform::ListBox>("List4");
   const std::optional<int> index =
-      MovedSelection(key, list.ListIndex(), list.ListCount(), kListRows);
+      MovedSelection(key, list.ListIndex(), list.ListCount(), list_.Rows());
   if (!index) return false;
   if (*index != list.ListIndex()) {
     session_.Run([&list, index] { list.SetListIndex(*index); });

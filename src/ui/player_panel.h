@@ -1,11 +1,13 @@
 // The main window as a panel: the song on "mp3:" with its elapsed time and length, the
 // three end-of-song modes with the selected one marked, and the play list with its
-// selection. With the focus, Up and Down (Page Up, Page Down, Home, End) move the play
-// list's selection, Enter double-clicks it, n, c and r select the modes "Normal", "Cont."
+// selection and the song that plays. With the focus, Up and Down (Page Up, Page Down, Home,
+// End) move the play list's selection, Enter double-clicks it, the player's keys
+// (ui/player_keys.h) say their chat commands, 1, 2 and 3 select the modes "Normal", "Cont."
 // and "Rand", which runs the mode buttons' own handling, l clicks "PLay List", u
 // double-clicks the title strip, m clicks "Menu" and t right-clicks the play list.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,14 +19,20 @@ namespace jelt::ui {
 
 class PlayerPanel final : public FormPanel {
  public:
-  // How many entries of the play list are in sight at once.
+  // How many entries of the play list are in sight at once, at the least.
   static constexpr int kListRows = 6;
 
-  explicit PlayerPanel(Session& session);
+  // Says a line in the room as the member.
+  using Say = std::function<void(const std::string& line)>;
+
+  PlayerPanel(Session& session, Say say);
 
   std::string Name() const override { return "player"; }
   bool HandleKey(const Key& key) override;
   bool HandleMouse(const PanelClick& click) override;
+  // The play list takes what a terminal of that many rows can give it, leaving the room
+  // about half of the screen.
+  void FitToTerminal(int terminal_rows);
 
  private:
   std::vector<StyledText> RenderWindow(const platform::Form& window, int columns,
@@ -33,6 +41,7 @@ class PlayerPanel final : public FormPanel {
   // Where the play list is scrolled to belongs to the panel, not to the program: it
   // follows the selection however the selection moves.
   mutable ListWindow list_{kListRows};
+  Say say_;
 };
 
 // Where a key moves the selection of a list of `count` entries with `page` rows in sight

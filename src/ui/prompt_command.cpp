@@ -1,5 +1,9 @@
 #include "ui/prompt_command.h"
 
+#include <algorithm>
+
+#include "app/command_list.h"
+
 namespace jelt::ui {
 
 namespace {
@@ -87,6 +91,21 @@ std::vector<std::string> HelpLines(std::string_view member,
       "A message box closes with Enter; an input box takes its answer with Enter, "
       "Escape cancels it.",
   };
+}
+
+std::vector<std::string> ChatCommandHelpLines() {
+  constexpr std::size_t kColumn = 38;
+  const std::span<const std::string_view> commands = app::CommandListLines();
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < commands.size(); i += 2) {
+    std::string line = "  " + std::string(commands[i]);
+    if (i + 1 < commands.size()) {
+      line.resize(std::max(line.size() + 2, kColumn), ' ');
+      line += commands[i + 1];
+    }
+    lines.push_back(std::move(line));
+  }
+  return lines;
 }
 
 }  // namespace jelt::ui

@@ -32,5 +32,7 @@ PromptCommand ParsePromptLine(std::string_view line);
 
 // The lines of "/help", with the member's name and the people in the room.
 std::vector<std::string> HelpLines(std::string_view member, const std::vector<std::string>& people);
+// The chat commands as the command list window lists them, two to a line.
+std::vector<std::string> ChatCommandHelpLines();
 
 }  // namespace jelt::ui

@@ -51,8 +51,19 @@ PlayerStatus ReadPlayerStatus(player::Player& player) {
   const int mode = player.modes.Selected();
   if (mode >= 0) status.mode = player.modes.Caption(mode);
   status.count = player.List4.ListCount();
-  status.position = player.List4.ListIndex() + 1;
+  for (int index = 0; index < status.count && !player.OpenPath().empty(); ++index) {
+    if (player.EntryPath(player.List4.List(index)) == player.OpenPath()) {
+      status.open_index = index;
+      break;
+    }
+  }
   return status;
+}
+
+std::optional<PlayerStatus> CurrentPlayerStatus(Session& session) {
+  app::Program* program = session.CurrentProgram();
+  if (program == nullptr) return std::nullopt;
+  return ReadPlayerStatus(program->MainWindow().player);
 }
 
 StyledText StatusLine(const PlayerStatus& status) {
@@ -77,8 +88,8 @@ StyledText StatusLine(const PlayerStatus& status) {
   AppendStyled(line, status.mode, kPanelValueStyle);
   AppendStyled(line, kSeparator, kPanelTextStyle);
   AppendStyled(line,
-               status.position > 0
-                   ? std::to_string(status.position) + "/" + std::to_string(status.count)
+               status.open_index >= 0
+                   ? std::to_string(status.open_index + 1) + "/" + std::to_string(status.count)
                    : std::to_string(status.count) + " songs",
                kPanelValueStyle);
   return line;

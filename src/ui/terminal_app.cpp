@@ -55,7 +55,7 @@ TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<
       view_(screen_, member_),
       ui_(view_, world.loop),
       system_(ports.system, world.system),
-      player_panel_(session_),
+      player_panel_(session_, [this](const std::string& line) { world_.client.MemberSends(line); }),
       playlist_panel_(session_),
       command_list_panel_(session_),
       mini_controls_panel_(session_),
@@ -89,9 +89,9 @@ TerminalApp::~TerminalApp() {
 
 void TerminalApp::Wire() {
   view_.player_status = [this]() -> std::optional<StyledText> {
-    app::Program* program = session_.CurrentProgram();
-    if (program == nullptr) return std::nullopt;
-    return StatusLine(ReadPlayerStatus(program->MainWindow().player));
+    const std::optional<PlayerStatus> status = CurrentPlayerStatus(session_);
+    if (!status) return std::nullopt;
+    return StatusLine(*status);
   };
   world_.client.on_transcript_line = [this](const std::string& line) { view_.ShowRoomLine(line); };
   world_.client.on_message_box = [this](const std::string& text) {
@@ -137,7 +137,7 @@ void TerminalApp::StartInput() {
 }
 
 TerminalApp::Ending TerminalApp::Run() {
-  view_.Open(QueryTerminalSize(output_fd_));
+  view_.Open(FitToTerminal());
   ShowStatus("starting");
   ShowNotices("Type a line to say it in the room as " + member_ +
               "; /as NAME: TEXT speaks as someone else; /help or F1 tells more.");
@@ -208,7 +208,7 @@ void TerminalApp::OnSignals(const std::vector<int>& signals) {
   for (const int signal : signals) {
     if (signal == SIGWINCH || signal == SIGCONT) {
       // A stop from outside (SIGSTOP) leaves the screen to whatever ran meanwhile.
-      view_.Resize(QueryTerminalSize(output_fd_));
+      view_.Resize(FitToTerminal());
     } else if (signal == SIGTSTP) {
       Suspend();
     } else {
@@ -225,7 +225,14 @@ void TerminalApp::Suspend() {
   raw_.Restore();
   ::raise(SIGSTOP);
   raw_.MakeRaw();
-  view_.Resume(QueryTerminalSize(output_fd_));
+  view_.Resume(FitToTerminal());
+}
+
+// The terminal's size, with the panels that grow with it fitted to it.
+TerminalSize TerminalApp::FitToTerminal() {
+  const TerminalSize size = QueryTerminalSize(output_fd_);
+  player_panel_.FitToTerminal(size.rows);
+  return size;
 }
 
 // The ended copy's windows went with it.
@@ -252,8 +259,14 @@ void TerminalApp::ShowHelp() {
   int key = 2;
   for (const std::string& name : view_.PanelNames())
     keys += (keys.empty() ? " F" : ", F") + std::to_string(key++) + " " + name;
-  view_.ShowNotice("Panels above the room:" + keys);
+  view_.ShowNotice("Panels above the room:" + (keys.empty() ? " none is shown now" : keys));
   view_.ShowNotice("(or /panel NAME) take the keys, listed under the panel; Esc gives them back.");
+  view_.ShowNotice(
+      "In the player panel: space pause or play, n next, b back, + - volume, Left Right seek "
+      "10 s, Enter play the chosen song, 1 2 3 the modes; ? this help.");
+  view_.ShowNotice("The chat commands, said in the room (Page Up reads back):");
+  for (const std::string& line : ChatCommandHelpLines())
+    view_.ShowNotice(line);
 }
 
 // While a copy runs, the player's status line comes first and says what it does; a state

@@ -77,6 +77,7 @@ class TerminalApp {
   void StartInput();
   void OnLine(const std::string& line);
   void Suspend();
+  TerminalSize FitToTerminal();
   void OnSignals(const std::vector<int>& signals);
   void OnSessionEvent(const std::string& event);
   void ShowHelp();

@@ -1,7 +1,7 @@
 // A panel: one of the program's windows drawn in the panel area above the room, kept
 // current while the program runs, and worked with the keyboard while it has the focus.
 // The view lays the visible panels out top to bottom in the order they were added; the
-// n-th panel added takes the focus with F(n+1), or with "/panel NAME".
+// n-th of them on the screen takes the focus with F(n+1), or with "/panel NAME".
 #pragma once
 
 #include <optional>

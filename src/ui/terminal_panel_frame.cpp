@@ -124,7 +124,8 @@ std::string ListWindow::Range(int count) const {
 }
 
 std::vector<StyledText> ListWindow::Lines(const std::vector<std::string>& items, int selected,
-                                          bool numbered, std::string_view empty_text) const {
+                                          bool numbered, std::string_view empty_text,
+                                          int playing) const {
   const int count = static_cast<int>(items.size());
   if (count == 0) {
     StyledText line;
@@ -137,7 +138,11 @@ std::vector<StyledText> ListWindow::Lines(const std::vector<std::string>& items,
     const bool chosen = index == selected;
     StyledText line;
     AppendStyled(line, " ", kPanelTextStyle);
-    AppendStyled(line, chosen ? kChosenMark : kOtherMark, kPanelValueStyle);
+    AppendStyled(line,
+                 index == playing ? kPlayingMark
+                 : chosen         ? kSelectedMark
+                                  : kOtherMark,
+                 kPanelValueStyle);
     if (numbered) {
       const std::string number = std::to_string(index + 1);
       AppendStyled(line, std::string(number_width - number.size(), ' ') + number + "  ",

@@ -20,6 +20,9 @@ inline constexpr TextStyle kPanelHintStyle{Rgb{0x9e, 0x9e, 0x9e}};
 
 // What marks the chosen row of a list or a form, and what stands before the others.
 inline constexpr std::string_view kChosenMark = "▶ ";
+// In a list: the entry that plays, and the selected one (which also shows in bold).
+inline constexpr std::string_view kPlayingMark = "▶ ";
+inline constexpr std::string_view kSelectedMark = "› ";
 inline constexpr std::string_view kOtherMark = "  ";
 
 // "─ TITLE ───── NOTE ─" across the columns; bright while the panel has the focus. The note
@@ -43,6 +46,7 @@ class ListWindow {
   explicit ListWindow(int rows) : rows_(rows) {}
 
   int Rows() const { return rows_; }
+  void SetRows(int rows) { rows_ = rows; }
   int Top() const { return top_; }
 
   // Keeps the window within a list of `count` entries and, when the selection is new
@@ -55,10 +59,11 @@ class ListWindow {
   bool ScrollKey(const Key& key, int count);
   // "4–9 of 20" while the list does not fit in the window; "" when it does.
   std::string Range(int count) const;
-  // The rows in sight, the selected entry marked, each numbered from 1 when `numbered`;
-  // one row of `empty_text` for an empty list.
+  // The rows in sight, the selected entry marked "›" and the one that plays (when the list
+  // holds songs) "▶", each numbered from 1 when `numbered`; one row of `empty_text` for an
+  // empty list.
   std::vector<StyledText> Lines(const std::vector<std::string>& items, int selected, bool numbered,
-                                std::string_view empty_text) const;
+                                std::string_view empty_text, int playing = -1) const;
 
  private:
   void Clamp(int count);

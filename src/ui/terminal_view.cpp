@@ -124,13 +124,16 @@ void TerminalView::Dispatch(const Key& key) {
   } else if (key.code == KeyCode::kFunction) {
     if (key.number == 1 && on_help) on_help();
     if (key.number >= kFirstPanelKey)
-      FocusPanelAt(static_cast<std::size_t>(key.number - kFirstPanelKey));
+      FocusShownPanel(static_cast<std::size_t>(key.number - kFirstPanelKey));
   } else if (TerminalPanel* panel = FocusedPanel()) {
     if (key.code == KeyCode::kEscape) {
       focused_panel_.reset();
       RefreshPanels();
     } else if (panel->HandleKey(key)) {
       RefreshPanels();
+    } else if (key == CharKey('?') && on_help) {
+      // At the prompt "?" is typed (as in "time?"); in a panel that takes no text, it helps.
+      on_help();
     } else {
       HandlePromptKey(key);
     }
@@ -302,10 +305,32 @@ void TerminalView::FocusPanelAt(std::size_t index) {
   DrawBottom();
 }
 
+void TerminalView::FocusShownPanel(std::size_t nth) {
+  std::size_t shown = 0;
+  for (std::size_t i = 0; i < panels_.size(); ++i) {
+    if (!panels_[i]->Visible()) continue;
+    if (shown++ == nth) {
+      FocusPanelAt(i);
+      return;
+    }
+  }
+  // Nothing to focus: say which keys have a panel now.
+  std::string notice = "F" + std::to_string(nth + kFirstPanelKey) + ": no panel there; ";
+  if (shown == 0) {
+    notice += "none is shown.";
+  } else if (shown == 1) {
+    notice += "F2 has the one shown.";
+  } else {
+    notice += "F2 to F" + std::to_string(shown + 1) + " have the ones shown.";
+  }
+  ShowNotice(notice);
+}
+
 std::vector<std::string> TerminalView::PanelNames() const {
   std::vector<std::string> names;
-  for (const TerminalPanel* panel : panels_)
-    names.push_back(panel->Name());
+  for (const TerminalPanel* panel : panels_) {
+    if (panel->Visible()) names.push_back(panel->Name());
+  }
   return names;
 }
 

@@ -73,12 +73,13 @@ class TerminalView {
   void RefreshPanels();
   // Gives the focus to the visible panel of that name; false when there is none.
   bool FocusPanel(std::string_view name);
-  // The panels' names in the order they were added, the n-th taking the focus with F(n+1).
+  // The names of the panels shown, top to bottom, the n-th taking the focus with F(n+1): the
+  // function keys follow what is in sight.
   std::vector<std::string> PanelNames() const;
 
   // A line entered at the prompt (never empty).
   std::function<void(const std::string& line)> on_line;
-  // F1.
+  // F1, or "?" in a panel that has no use for it.
   std::function<void()> on_help;
   // Ctrl-C anywhere, or Ctrl-D on an empty prompt.
   std::function<void()> on_quit;
@@ -100,6 +101,8 @@ class TerminalView {
   void HandleMouse(const MouseEvent& mouse);
   void HandlePromptKey(const Key& key);
   void FocusPanelAt(std::size_t index);
+  // F(nth + 2): the nth panel shown, or a word that there is none.
+  void FocusShownPanel(std::size_t nth);
   TerminalPanel* FocusedPanel() const;
   void AnswerBox(ModalBox& box, std::optional<std::string> answer);
   void DrawBottom();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,10 @@ class PanelTest : public testing::Test {
   void Say(const std::string& command) {
     program_.MemberSays(command);
     program_.Wait(1);
+  }
+  // What a panel's key says in the room goes there as the member's line.
+  std::function<void(const std::string&)> SaysAsMember() {
+    return [this](const std::string& line) { program_.MemberSays(line); };
   }
   void Type(TerminalPanel& panel, std::string_view bytes) {
     KeyDecoder decoder;

@@ -26,7 +26,7 @@ using PlayerPanelTest = PanelTest;
 
 TEST_F(PlayerPanelTest, ShowsTheSongItsTimesTheModeAndThePlayList) {
   StartWith({"A_Song.mp3", "B_Song.mp3", "C_Song.mp3"});
-  PlayerPanel panel(program_.Session());
+  PlayerPanel panel(program_.Session(), SaysAsMember());
   Say("p 2");
   const std::vector<std::string> lines = Plain(panel.Render(kColumns, false));
   ASSERT_EQ(lines.size(), 6u);
@@ -41,12 +41,12 @@ TEST_F(PlayerPanelTest, ShowsTheSongItsTimesTheModeAndThePlayList) {
   // With the focus, the keys it takes are listed under it.
   const std::vector<std::string> focused = Plain(panel.Render(kColumns, true));
   ASSERT_EQ(focused.size(), 7u);
-  EXPECT_THAT(focused[6], HasSubstr("n c r: mode"));
+  EXPECT_THAT(focused[6], HasSubstr("1 2 3: mode"));
 }
 
 TEST_F(PlayerPanelTest, ScrollsToKeepTheSelectionInSight) {
   StartWith(Songs(20));
-  PlayerPanel panel(program_.Session());
+  PlayerPanel panel(program_.Session(), SaysAsMember());
   Say("p 15");
   std::vector<std::string> lines = Plain(panel.Render(kColumns, false));
   EXPECT_THAT(lines[0], testing::EndsWith(" 10–15 of 20 ─"));
@@ -56,38 +56,73 @@ TEST_F(PlayerPanelTest, ScrollsToKeepTheSelectionInSight) {
   lines = Plain(panel.Render(kColumns, false));
   EXPECT_EQ(lines[3], " ▶  3  Song_03.mp3");
   EXPECT_EQ(lines[8], "    8  Song_08.mp3");
-  // A selection already in sight moves nothing.
+  // A selection already in sight moves nothing; the song that plays keeps its mark.
   Type(panel, "\x1b[B\x1b[B");
   EXPECT_EQ(Form1().player.List4.ListIndex(), 4);
-  EXPECT_EQ(Plain(panel.Render(kColumns, false))[3], "    3  Song_03.mp3");
+  lines = Plain(panel.Render(kColumns, false));
+  EXPECT_EQ(lines[3], " ▶  3  Song_03.mp3");
+  EXPECT_EQ(lines[5], " ›  5  Song_05.mp3");
 }
 
 TEST_F(PlayerPanelTest, KeysMoveTheSelectionAndRunTheModeButtons) {
   StartWith({"A.mp3", "B.mp3", "C.mp3"});
-  PlayerPanel panel(program_.Session());
+  PlayerPanel panel(program_.Session(), SaysAsMember());
   Type(panel, "\x1b[B");  // Down, with nothing selected yet
   EXPECT_EQ(Form1().player.List4.ListIndex(), 0);
   // "Cont." while stopped starts the entry after the selection.
-  Type(panel, "c");
+  Type(panel, "2");
   EXPECT_TRUE(Form1().player.modes.IsSelected(player::kContinuous));
   EXPECT_EQ(Form1().player.List4.ListIndex(), 1);
   EXPECT_THAT(program_.TakeOutput(), testing::Contains(HasSubstr("playing: <b>2</b>")));
   // While a song plays a mode key only changes the mode.
-  Type(panel, "r");
+  Type(panel, "3");
   EXPECT_TRUE(Form1().player.modes.IsSelected(player::kRandom));
   EXPECT_EQ(Form1().player.List4.ListIndex(), 1);
-  Type(panel, "n");
+  Type(panel, "1");
   EXPECT_TRUE(Form1().player.modes.IsSelected(player::kNormal));
   EXPECT_THAT(program_.TakeOutput(), testing::IsEmpty());
   // Keys it has no use for go on to the prompt.
   EXPECT_FALSE(panel.HandleKey(CharKey('x')));
 }
 
+// The play list grows with the terminal and never shrinks below its six rows.
+TEST_F(PlayerPanelTest, ThePlayListGrowsWithTheTerminal) {
+  StartWith(Songs(30));
+  PlayerPanel panel(program_.Session(), SaysAsMember());
+  for (const auto& [terminal_rows, list_rows] : {std::pair{48, 19}, {24, 7}, {10, 6}}) {
+    panel.FitToTerminal(terminal_rows);
+    EXPECT_EQ(Plain(panel.Render(kColumns, false)).size(), 3u + list_rows) << terminal_rows;
+  }
+}
+
+// The player's keys say the member's commands, which the program obeys as if he typed them.
+TEST_F(PlayerPanelTest, ThePlayersKeysSayTheirCommands) {
+  StartWith({"A.mp3", "B.mp3", "C.mp3"});
+  PlayerPanel panel(program_.Session(), SaysAsMember());
+  Type(panel, "\x1b[B ");  // stopped: space plays the selected song, as Enter does
+  program_.Wait(1);
+  EXPECT_EQ(Form1().player.MediaPlayer1().PlayState(), platform::MediaEngine::kPlaying);
+  const struct {
+    std::string keys;
+    std::string said;
+  } steps[] = {
+      {" ", "pause"},  {" ", "unpause"}, {"n", "next"},        {"b", "back"},
+      {"-", "vol 90"}, {"+", "vol 100"}, {"\x1b[C", "fwd 10"}, {"\x1b[D", "rew 10"},
+  };
+  for (const auto& step : steps) {
+    program_.TakeOutput();
+    Type(panel, step.keys);
+    program_.Wait(1);
+    EXPECT_THAT(program_.TakeOutput(), testing::Contains("JoeBloggs:\t" + step.said)) << step.said;
+  }
+  EXPECT_EQ(Form1().player.List4.ListIndex(), 0);
+}
+
 TEST_F(PlayerPanelTest, AModeWithNoSongsShowsItsBoxAndGoesBackToNormal) {
   StartWith({});
-  PlayerPanel panel(program_.Session());
+  PlayerPanel panel(program_.Session(), SaysAsMember());
   EXPECT_THAT(Plain(panel.Render(kColumns, false))[3], HasSubstr("no songs"));
-  Type(panel, "r");
+  Type(panel, "3");
   EXPECT_THAT(program_.TakeOutput(),
               ElementsAre("[form1] hidden", "[msgbox] set a directory with mp3's in it fool",
                           "[form1] shown"));
@@ -97,7 +132,7 @@ TEST_F(PlayerPanelTest, AModeWithNoSongsShowsItsBoxAndGoesBackToNormal) {
 
 TEST_F(PlayerPanelTest, GoesWithTheProgramsEnd) {
   StartWith({"A.mp3"});
-  PlayerPanel panel(program_.Session());
+  PlayerPanel panel(program_.Session(), SaysAsMember());
   EXPECT_TRUE(panel.Visible());
   Say("end");
   EXPECT_FALSE(program_.Session().ProgramRunning());
@@ -149,7 +184,7 @@ TEST_F(WindowPanelsTest, ThePlayListWindowAndTheDirectoryChooserShowWhileShown) 
   Type(playlist, "\x1b[6~");  // Page Down
   EXPECT_EQ(Form1().player.Form3().List1.ListIndex(), 8);
   EXPECT_EQ(Form1().player.File1.ListIndex(), 8);
-  EXPECT_EQ(Plain(playlist.Render(kColumns, false))[8], " ▶ Song_09.mp3");
+  EXPECT_EQ(Plain(playlist.Render(kColumns, false))[8], " › Song_09.mp3");
   Type(playlist, "\r");
   EXPECT_FALSE(playlist.Visible());
   EXPECT_EQ(Form1().player.List4.Text(), "Song_09.mp3");
@@ -190,7 +225,7 @@ TEST_F(WindowPanelsTest, TheMouseWorksThePanelsAsOnTheWindows) {
   view.Open({40, kColumns});
   double now = 10;
   view.now = [&now] { return now; };
-  PlayerPanel player(program_.Session());
+  PlayerPanel player(program_.Session(), SaysAsMember());
   PlaylistPanel playlist(program_.Session());
   view.AddPanel(player);
   view.AddPanel(playlist);

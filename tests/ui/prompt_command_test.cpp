@@ -1,6 +1,10 @@
 #include "ui/prompt_command.h"
 
+#include "app/command_list.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace jelt::ui {
 namespace {
@@ -42,6 +46,16 @@ INSTANTIATE_TEST_SUITE_P(
         PromptCase{"/exit", {.kind = Kind::kQuit}},
         PromptCase{"/QUIT", {.kind = Kind::kUnknown, .name = "QUIT"}},
         PromptCase{"/", {.kind = Kind::kUnknown, .name = ""}}));
+
+// The help lists every line of the command list window, each whole.
+TEST(ChatCommandHelpLines, HoldEveryCommandOfTheCommandList) {
+  const std::vector<std::string> help = ChatCommandHelpLines();
+  for (const std::string_view command : app::CommandListLines()) {
+    EXPECT_TRUE(std::any_of(help.begin(), help.end(), [command](const std::string& line) {
+      return line.find(command) != std::string::npos;
+    })) << command;
+  }
+}
 
 }  // namespace
 }  // namespace jelt::ui

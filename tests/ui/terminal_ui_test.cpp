@@ -211,6 +211,10 @@ TEST_F(TerminalUiTest, TheCursorStandsInAFocusedPanelsBoxAndComesBackWithEscape)
   EXPECT_EQ(CursorAfter(written_), (std::pair{3, 11}));
   view_.HandleKey(PlainKey(KeyCode::kEscape));
   EXPECT_EQ(CursorAfter(written_).first, 24);
+  // The function keys count the panels shown; one with none says so.
+  view_.HandleKey(FunctionKey(3));
+  EXPECT_NE(written_.find("F3: no panel there; F2 has the one shown."), std::string::npos);
+  EXPECT_EQ(CursorAfter(written_).first, 24);
 }
 
 // A window with one label, and a panel that shows the label while the window is shown. The

@@ -1,0 +1,20 @@
+// The player's keys, as people know them from terminal music players: space pauses and
+// resumes, n and b go to the next and the song before, + and - turn the volume up and down
+// by a tenth, Right and Left seek 10 seconds. Each says the member's own chat command in the
+// room, so the program does what the command does and the room sees the same lines, the
+// command with them.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "ui/status_line.h"
+#include "ui/terminal_keys.h"
+
+namespace jelt::ui {
+
+// The chat command a key says, given what the player does; nullopt for a key that says none
+// (space on a stopped player plays the selected song instead, as Enter does).
+std::optional<std::string> PlayerCommandForKey(const Key& key, const PlayerStatus& status);
+
+}  // namespace jelt::ui
