@@ -4,8 +4,25 @@
 
 namespace jelt::ui {
 
-FormPanel::FormPanel(Session& session, std::string form_name, std::string title)
-    : session_(session), form_name_(std::move(form_name)), title_(std::move(title)) {}
+FormPanel::FormPanel(Session& session, std::string form_name, std::string title,
+                     std::optional<CloseBy> close)
+    : session_(session),
+      form_name_(std::move(form_name)),
+      title_(std::move(title)),
+      close_(std::move(close)) {}
+
+void FormPanel::Close() {
+  if (!close_) return;
+  session_.Run([this] {
+    platform::Form* window = Window();
+    if (window == nullptr) return;
+    if (close_->control == kHide) {
+      window->SetVisible(false);
+    } else {
+      window->Fire(close_->control, platform::Event::kClick);
+    }
+  });
+}
 
 platform::Form* FormPanel::Window() const {
   return session_.FindForm(form_name_);
@@ -24,7 +41,7 @@ std::vector<StyledText> FormPanel::Render(int columns, bool focused) const {
 }
 
 StyledText FormPanel::Title(std::string_view note, int columns, bool focused) const {
-  return PanelTitle(title_, note, columns, focused);
+  return PanelTitle(title_, note, columns, focused, CanClose());
 }
 
 }  // namespace jelt::ui

@@ -4,6 +4,7 @@
 // them, by name, and acts on them as a person would, so it knows no form's class.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,20 @@ class FormPanel : public TerminalPanel {
  public:
   bool Visible() const final;
   std::vector<StyledText> Render(int columns, bool focused) const final;
+  bool CanClose() const final { return close_.has_value(); }
+  void Close() final;
 
  protected:
-  // The window's name (such as "Form3") and the panel's title.
-  FormPanel(Session& session, std::string form_name, std::string title);
+  // How the panel closes its window: with a click on the window's own close control, or,
+  // for a window that has none (kHide), by hiding it as the program hides it.
+  struct CloseBy {
+    std::string control;
+  };
+  static constexpr std::string_view kHide = "";
+
+  // The window's name (such as "Form3"), the panel's title, and how it closes, when it can.
+  FormPanel(Session& session, std::string form_name, std::string title,
+            std::optional<CloseBy> close = std::nullopt);
 
   // The window while the copy that runs has it loaded; null otherwise. The program loads
   // and unloads its windows, so it is looked up every time.
@@ -37,6 +48,7 @@ class FormPanel : public TerminalPanel {
  private:
   std::string form_name_;
   std::string title_;
+  std::optional<CloseBy> close_;
 };
 
 }  // namespace jelt::ui

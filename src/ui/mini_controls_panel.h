@@ -12,7 +12,8 @@ namespace jelt::ui {
 
 class MiniControlsPanel final : public FormPanel {
  public:
-  explicit MiniControlsPanel(Session& session) : FormPanel(session, "Form5", "mini controls") {}
+  explicit MiniControlsPanel(Session& session)
+      : FormPanel(session, "Form5", "mini controls", CloseBy{std::string(kHide)}) {}
 
   std::string Name() const override { return "controls"; }
   bool HandleKey(const Key& key) override;

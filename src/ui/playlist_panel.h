@@ -15,7 +15,8 @@ class PlaylistPanel final : public FormPanel {
  public:
   static constexpr int kListRows = 8;
 
-  explicit PlaylistPanel(Session& session) : FormPanel(session, "Form3", "play list") {}
+  explicit PlaylistPanel(Session& session)
+      : FormPanel(session, "Form3", "play list", CloseBy{"Label1"}) {}
 
   std::string Name() const override { return "playlist"; }
   bool HandleKey(const Key& key) override;

@@ -71,7 +71,7 @@ std::string Count(const platform::TextBox& box) {
 }  // namespace
 
 TagEditorPanel::TagEditorPanel(Session& session)
-    : FormPanel(session, "Form10", std::string(kTitle)) {}
+    : FormPanel(session, "Form10", std::string(kTitle), CloseBy{"Label6"}) {}
 
 LineEditor TagEditorPanel::Shown(const platform::TextBox& box, int stop) const {
   if (line_stop_ == stop && line_.Text() == ShownText(box.Text())) return line_;

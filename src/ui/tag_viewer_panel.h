@@ -10,7 +10,8 @@ namespace jelt::ui {
 
 class TagViewerPanel final : public FormPanel {
  public:
-  explicit TagViewerPanel(Session& session) : FormPanel(session, "Form9", "tag viewer") {}
+  explicit TagViewerPanel(Session& session)
+      : FormPanel(session, "Form9", "tag viewer", CloseBy{"Label14"}) {}
 
   std::string Name() const override { return "tags"; }
   bool HandleKey(const Key&) override { return false; }

@@ -260,7 +260,9 @@ void TerminalApp::ShowHelp() {
   for (const std::string& name : view_.PanelNames())
     keys += (keys.empty() ? " F" : ", F") + std::to_string(key++) + " " + name;
   view_.ShowNotice("Panels above the room:" + (keys.empty() ? " none is shown now" : keys));
-  view_.ShowNotice("(or /panel NAME) take the keys, listed under the panel; Esc gives them back.");
+  view_.ShowNotice(
+      "(or /panel NAME) take the keys, listed under the panel; Esc gives them back; Ctrl-X or "
+      "its [x] closes it.");
   view_.ShowNotice(
       "In the player panel: space pause or play, n next, b back, + - volume, Left Right seek "
       "10 s, Enter play the chosen song, 1 2 3 the modes; ? this help.");

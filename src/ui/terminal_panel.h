@@ -43,6 +43,10 @@ class TerminalPanel {
   // A mouse action on its lines, which gives it the focus first; false when it has no use for
   // it. Every one has a key as well.
   virtual bool HandleMouse(const PanelClick& /*click*/) { return false; }
+  // Whether the panel's window can be closed from the panel: then its title rule ends in a
+  // close spot, "[x]", and Ctrl-X closes it while it has the focus.
+  virtual bool CanClose() const { return false; }
+  virtual void Close() {}
 };
 
 }  // namespace jelt::ui

@@ -21,7 +21,8 @@ std::string Repeat(std::string_view text, int times) {
 
 }  // namespace
 
-StyledText PanelTitle(std::string_view title, std::string_view note, int columns, bool focused) {
+StyledText PanelTitle(std::string_view title, std::string_view note, int columns, bool focused,
+                      bool closable) {
   const TextStyle& rule = focused ? kFocusedRuleStyle : kRuleStyle;
   const TextStyle& name = focused ? kPanelChosenStyle : kPanelTextStyle;
   StyledText out;
@@ -29,13 +30,15 @@ StyledText PanelTitle(std::string_view title, std::string_view note, int columns
   AppendStyled(out, title, name);
   AppendStyled(out, " ", rule);
   const std::string tail = note.empty() ? "" : " " + std::string(note) + " ─";
-  const int fill = columns - 3 - DisplayWidth(title) - DisplayWidth(tail);
+  const int spot = closable ? DisplayWidth(kCloseSpot) : 0;
+  const int fill = columns - 3 - DisplayWidth(title) - DisplayWidth(tail) - spot;
   AppendStyled(out, Repeat("─", std::max(fill, 1)), rule);
   if (!tail.empty()) {
     AppendStyled(out, " ", rule);
     AppendStyled(out, note, kPanelTextStyle);
     AppendStyled(out, " ─", rule);
   }
+  if (closable) AppendStyled(out, kCloseSpot, kPanelValueStyle);
   return out;
 }
 

@@ -27,7 +27,10 @@ inline constexpr std::string_view kOtherMark = "  ";
 
 // "─ TITLE ───── NOTE ─" across the columns; bright while the panel has the focus. The note
 // (a list's range, "minimised") may be empty.
-StyledText PanelTitle(std::string_view title, std::string_view note, int columns, bool focused);
+StyledText PanelTitle(std::string_view title, std::string_view note, int columns, bool focused,
+                      bool closable = false);
+// The close spot that ends a closable panel's title rule.
+inline constexpr std::string_view kCloseSpot = "[x]";
 // The keys the focused panel takes, on a line of their own under it.
 StyledText PanelKeys(std::string_view keys);
 // What a window shows of a text: a zero byte ends it, as it ends a window's text. Tag

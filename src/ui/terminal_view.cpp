@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ui/display_width.h"
 #include "ui/room_line.h"
 #include "ui/terminal_panel_frame.h"
 
@@ -129,6 +130,8 @@ void TerminalView::Dispatch(const Key& key) {
     if (key.code == KeyCode::kEscape) {
       focused_panel_.reset();
       RefreshPanels();
+    } else if (key == ControlKey('x')) {
+      ClosePanel(*panel);
     } else if (panel->HandleKey(key)) {
       RefreshPanels();
     } else if (key == CharKey('?') && on_help) {
@@ -165,6 +168,14 @@ void TerminalView::HandleMouse(const MouseEvent& mouse) {
   }
   for (const PanelSpan& span : panel_spans_) {
     if (line < span.first_line || line >= span.first_line + span.lines) continue;
+    TerminalPanel& panel = *panels_[span.panel];
+    const int columns = screen_.Size().columns;
+    const int spot = DisplayWidth(kCloseSpot);
+    if (mouse.action == MouseAction::kLeftPress && line == span.first_line && panel.CanClose() &&
+        mouse.column > columns - spot) {
+      ClosePanel(panel);
+      return;
+    }
     if (mouse.action != MouseAction::kRelease && focused_panel_ != span.panel) {
       focused_panel_ = span.panel;
       RefreshPanels();
@@ -303,6 +314,12 @@ void TerminalView::FocusPanelAt(std::size_t index) {
   focused_panel_ = index;
   RefreshPanels();
   DrawBottom();
+}
+
+void TerminalView::ClosePanel(TerminalPanel& panel) {
+  if (!panel.CanClose()) return;
+  panel.Close();
+  RefreshPanels();
 }
 
 void TerminalView::FocusShownPanel(std::size_t nth) {

@@ -103,6 +103,7 @@ class TerminalView {
   void FocusPanelAt(std::size_t index);
   // F(nth + 2): the nth panel shown, or a word that there is none.
   void FocusShownPanel(std::size_t nth);
+  void ClosePanel(TerminalPanel& panel);
   TerminalPanel* FocusedPanel() const;
   void AnswerBox(ModalBox& box, std::optional<std::string> answer);
   void DrawBottom();

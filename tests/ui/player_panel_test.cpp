@@ -177,7 +177,7 @@ TEST_F(WindowPanelsTest, ThePlayListWindowAndTheDirectoryChooserShowWhileShown) 
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_EQ(lines[9], " [x] main window  [close]");
   EXPECT_THAT(lines[0], StartsWith("─ play list ───"));
-  EXPECT_THAT(lines[0], testing::EndsWith(" 1–8 of 10 ─"));
+  EXPECT_THAT(lines[0], testing::EndsWith(" 1–8 of 10 ─[x]"));
   EXPECT_EQ(lines[1], "   Song_01.mp3");
   // The keys select a line as a click does, and the file list's cursor follows; Enter plays
   // it and the window steps aside.

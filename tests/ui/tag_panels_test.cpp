@@ -6,6 +6,7 @@
 #include "ui/panel_fixture.h"
 #include "ui/tag_editor_panel.h"
 #include "ui/tag_viewer_panel.h"
+#include "ui/terminal_view.h"
 
 namespace jelt::ui {
 namespace {
@@ -54,6 +55,34 @@ TEST_F(TagPanelsTest, TheViewerShowsItsSixRowsWhileLoaded) {
   EXPECT_FALSE(panel.Visible());
 }
 
+// A panel closes its window with Ctrl-X or a click on the close spot that ends its title,
+// as the window's own close label does.
+TEST_F(TagPanelsTest, ThePanelClosesItsWindowWithCtrlXOrItsCloseSpot) {
+  TagViewerPanel panel(program_.Session());
+  TerminalScreen screen([](std::string_view) {}, ColourDepth::kNone);
+  TerminalView view(screen, "JoeBloggs");
+  view.AddPanel(panel);
+  view.Open({24, 60});
+  const auto type = [&view](std::string_view bytes) {
+    KeyDecoder decoder;
+    std::vector<Key> keys;
+    decoder.Feed(bytes, keys);
+    decoder.Flush(keys);
+    view.HandleKeys(keys);
+  };
+  Say("vtags");
+  view.RefreshPanels();
+  EXPECT_THAT(Plain(panel.Render(60, false))[0], EndsWith("[x]"));
+  type("\x1bOQ\x18");  // F2, then Ctrl-X
+  EXPECT_EQ(Form1().tag_windows.Form9(), nullptr);
+  Say("vtags");
+  view.RefreshPanels();
+  type("\x1b[<0;57;2M");  // a click short of the spot falls on the title
+  EXPECT_NE(Form1().tag_windows.Form9(), nullptr);
+  type("\x1b[<0;60;2M");  // the panel's first row is the screen's second
+  EXPECT_EQ(Form1().tag_windows.Form9(), nullptr);
+}
+
 // Most taggers pad the fields with zero bytes, and the program keeps them as it reads them;
 // a window shows its text up to the first.
 TEST_F(TagPanelsTest, ZeroPaddedFieldsShowUpToTheirFirstZeroByte) {
@@ -78,7 +107,7 @@ TEST_F(TagPanelsTest, TheEditorShowsItsBoxesAndButtonsWithTheCursorInTheFocusedB
   Say("etags");
   ASSERT_TRUE(panel.Visible());
   EXPECT_THAT(Plain(panel.Render(kColumns, true)),
-              ElementsAre(AllOf(StartsWith("─ tag editor ───"), EndsWith("─ A_Song ─")),
+              ElementsAre(AllOf(StartsWith("─ tag editor ───"), EndsWith("─ A_Song ─[x]")),
                           // The box being typed into says how full it is.
                           AllOf(StartsWith(" ▶ artist:  Ann "), EndsWith(" 3/30")),
                           "   album:", "   title:   Tune", "   year:    1999", "   comment:",
