@@ -118,7 +118,8 @@ void PlayerPanel::FitToTerminal(int terminal_rows) {
 }
 
 PlayerPanel::PlayerPanel(Session& session, Say say)
-    : FormPanel(session, "Form1", std::string(app::kProgramTitle)), say_(std::move(say)) {}
+    : FormPanel(session, "Form1", std::string(app::kProgramTitle), CloseBy{std::string(kHide)}),
+      say_(std::move(say)) {}
 
 std::vector<StyledText> PlayerPanel::RenderWindow(const platform::Form& window, int columns,
                                                   bool focused) const {

@@ -49,7 +49,7 @@ TEST_F(PlayerPanelTest, ScrollsToKeepTheSelectionInSight) {
   PlayerPanel panel(program_.Session(), SaysAsMember());
   Say("p 15");
   std::vector<std::string> lines = Plain(panel.Render(kColumns, false));
-  EXPECT_THAT(lines[0], testing::EndsWith(" 10–15 of 20 ─"));
+  EXPECT_THAT(lines[0], testing::EndsWith(" 10–15 of 20 ─[x]"));
   EXPECT_EQ(lines[3], "   10  Song_10.mp3");
   EXPECT_EQ(lines[8], " ▶ 15  Song_15.mp3");
   Say("p 3");
