@@ -116,30 +116,31 @@ void Player::FollowEndOfStream(bool announce) {
       context_.ui.MessageBox("No mp3 to play", "Error");
       return;
     }
-    OpenEntry(List4.Text());
-    if (announce)
-      context_.replies.Send(SongAnnouncement({.word = "random",
-                                              .number = List4.ListIndex() + 1,
-                                              .name = Label4.Caption(),
-                                              .before_name = kAccentThenSpace}));
-    Form5().Label5.SetEnabled(false);
+    OpenSelectedAfterEnd("random", announce);
   } else if (modes.IsSelected(kContinuous)) {
     if (count == 0) return;
     const int next = List4.ListIndex() + 1;
     List4.SetListIndex(next == count ? 0 : next);
     Text1.SetText(StripMp3(List4.Text()));
     Label4.SetCaption(Text1.Text());
-    OpenEntry(List4.Text());
-    if (announce)
-      context_.replies.Send(SongAnnouncement({.word = "next",
-                                              .number = List4.ListIndex() + 1,
-                                              .name = Label4.Caption(),
-                                              .before_name = kAccentThenSpace}));
-    Form5().Label5.SetEnabled(false);
+    OpenSelectedAfterEnd("next", announce);
   } else {
     context_.engine.Stop();
     Text1.SetText("");
   }
+}
+
+// The selected song starts, announced with the mode's word unless the end that starts it is
+// followed quietly, and the mini controls' play glyph greys.
+void Player::OpenSelectedAfterEnd(std::string_view word, bool announce) {
+  OpenEntry(List4.Text());
+  if (announce) {
+    context_.replies.Send(SongAnnouncement({.word = word,
+                                            .number = List4.ListIndex() + 1,
+                                            .name = Label4.Caption(),
+                                            .before_name = kAccentThenSpace}));
+  }
+  Form5().Label5.SetEnabled(false);
 }
 
 void Player::MediaPlayer1_OpenStateChange() {

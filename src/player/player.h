@@ -99,6 +99,7 @@ class Player : public PlayerState {
   void StartRandomForRand();
   // What the end of a song starts, by the mode, with its line in the room or without.
   void FollowEndOfStream(bool announce);
+  void OpenSelectedAfterEnd(std::string_view word, bool announce);
   // The mode buttons' complaint: the main window steps aside for the box.
   void NoSongsForMode();
 
