@@ -34,6 +34,23 @@ std::string_view StateWord(PlayerStatus::State state) {
   return "stopped";
 }
 
+// The play list's entry for the file the player has open. The status is read at every
+// redraw (the elapsed time ticks them), so the entry is found by its name without building a
+// path for each, and the selected entry, which is the open one but while the member browses,
+// is looked at first.
+int OpenIndex(const player::Player& player) {
+  const std::string directory = player.EntryPath("");
+  const std::string_view open = player.OpenPath();
+  if (!open.starts_with(directory)) return -1;
+  const std::string_view name = open.substr(directory.size());
+  const platform::ListBox& list = player.List4;
+  if (list.ListIndex() >= 0 && list.Text() == name) return list.ListIndex();
+  for (int index = 0; index < list.ListCount(); ++index) {
+    if (list.List(index) == name) return index;
+  }
+  return -1;
+}
+
 }  // namespace
 
 PlayerStatus ReadPlayerStatus(player::Player& player) {
@@ -51,12 +68,7 @@ PlayerStatus ReadPlayerStatus(player::Player& player) {
   const int mode = player.modes.Selected();
   if (mode >= 0) status.mode = player.modes.Caption(mode);
   status.count = player.List4.ListCount();
-  for (int index = 0; index < status.count && !player.OpenPath().empty(); ++index) {
-    if (player.EntryPath(player.List4.List(index)) == player.OpenPath()) {
-      status.open_index = index;
-      break;
-    }
-  }
+  status.open_index = OpenIndex(player);
   return status;
 }
 
