@@ -14,6 +14,7 @@
 #include "ui/html_render.h"
 #include "ui/terminal_keys.h"
 #include "ui/terminal_panel.h"
+#include "ui/typed_keys.h"
 
 namespace jelt::ui {
 
@@ -45,11 +46,7 @@ class PanelTest : public testing::Test {
     return [this](const std::string& line) { program_.MemberSays(line); };
   }
   void Type(TerminalPanel& panel, std::string_view bytes) {
-    KeyDecoder decoder;
-    std::vector<Key> keys;
-    decoder.Feed(bytes, keys);
-    decoder.Flush(keys);
-    for (const Key& key : keys)
+    for (const Key& key : TypedKeys(bytes))
       panel.HandleKey(key);
   }
 

@@ -63,13 +63,7 @@ TEST_F(TagPanelsTest, ThePanelClosesItsWindowWithCtrlXOrItsCloseSpot) {
   TerminalView view(screen, "JoeBloggs");
   view.AddPanel(panel);
   view.Open({24, 60});
-  const auto type = [&view](std::string_view bytes) {
-    KeyDecoder decoder;
-    std::vector<Key> keys;
-    decoder.Feed(bytes, keys);
-    decoder.Flush(keys);
-    view.HandleKeys(keys);
-  };
+  const auto type = [&view](std::string_view bytes) { view.HandleKeys(TypedKeys(bytes)); };
   Say("vtags");
   view.RefreshPanels();
   EXPECT_THAT(Plain(panel.Render(60, false))[0], EndsWith("[x]"));

@@ -2,16 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/typed_keys.h"
+
 namespace jelt::ui {
 namespace {
-
-std::vector<Key> Decode(std::string_view bytes) {
-  KeyDecoder decoder;
-  std::vector<Key> keys;
-  decoder.Feed(bytes, keys);
-  decoder.Flush(keys);
-  return keys;
-}
 
 struct KeysCase {
   const char* bytes;
@@ -21,7 +15,8 @@ struct KeysCase {
 class KeyDecoderTest : public testing::TestWithParam<KeysCase> {};
 
 TEST_P(KeyDecoderTest, DecodesTheBytes) {
-  EXPECT_EQ(Decode(GetParam().bytes), GetParam().keys) << testing::PrintToString(GetParam().bytes);
+  EXPECT_EQ(TypedKeys(GetParam().bytes), GetParam().keys)
+      << testing::PrintToString(GetParam().bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 
 #include "support/screen_model.h"
 #include "ui/terminal_view.h"
+#include "ui/typed_keys.h"
 
 namespace jelt::ui {
 namespace {
@@ -62,13 +63,7 @@ TEST_F(TerminalScreenTest, PageUpAndTheWheelGoBackALineSaidComesBack) {
   TerminalView view(screen_, "JoeBloggs");
   view.Open({10, 40});
   Say(1, 30);
-  const auto type = [&view](std::string_view bytes) {
-    KeyDecoder decoder;
-    std::vector<Key> keys;
-    decoder.Feed(bytes, keys);
-    decoder.Flush(keys);
-    view.HandleKeys(keys);
-  };
+  const auto type = [&view](std::string_view bytes) { view.HandleKeys(TypedKeys(bytes)); };
   type("\x1b[5~");  // Page Up: the room's rows less the marker's and one kept in sight
   EXPECT_EQ(Room()[6], "line 24");
   type("\x1b[<64;5;5M");  // the wheel, up, over the room

@@ -9,6 +9,7 @@
 #include "platform/process.h"
 #include "sim/virtual_clock.h"
 #include "ui/sample_menu.h"
+#include "ui/typed_keys.h"
 
 namespace jelt::ui {
 namespace {
@@ -25,11 +26,7 @@ class TerminalUiTest : public testing::Test {
   // The person types at a moment of the loop's clock.
   void TypeAt(double when, std::string_view bytes) {
     loop_.ScheduleWorld(when, [this, text = std::string(bytes)] {
-      KeyDecoder decoder;
-      std::vector<Key> keys;
-      decoder.Feed(text, keys);
-      decoder.Flush(keys);
-      for (const Key& key : keys)
+      for (const Key& key : TypedKeys(text))
         view_.HandleKey(key);
     });
   }
