@@ -5,7 +5,7 @@
 #
 # PREFIX is the folder of Wine's own Windows (its registry and drive C:), made at the first
 # run: a 32-bit one, quietly, without the .NET and HTML engines that Wine would otherwise
-# offer to download. Runs at once share it; the first makes it, the others wait. Without a
+# offer to download, its windows unmanaged. Runs at once share it; the first makes it, the others wait. Without a
 # DISPLAY the program runs on a virtual X server of its own (Wine creates no window
 # without one), one run at a time; run many programs inside one `xvfb-run -a` to start
 # the servers once and let them run side by side.
@@ -28,6 +28,9 @@ flock 9
 if [[ ! -f "$prefix/system.reg" ]]; then
   echo "making a Wine prefix in $prefix" >&2
   wineboot -i >/dev/null 2>&1
+  # Windows that no window manager looks after: with none on the virtual X server, Wine
+  # would wait two seconds for one at every top-level window that closes (a message box).
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
   wineserver -w
 fi
 
