@@ -15,6 +15,7 @@ fi
 
 export WINEPREFIX=$build/wine-prefix
 # ctest --test-dir needs CMake 3.20, which the project asks for anyway.
+# shellcheck disable=SC2016 # the inner shell expands them
 xvfb-run -a bash -c '
   status=0
   ctest --test-dir "$1" --output-on-failure -j"$(nproc)" || status=$?

@@ -41,5 +41,6 @@ if [[ -n "${DISPLAY:-}" ]]; then
 fi
 # A virtual X server for this run alone. A prefix's Wine server serves one display only, so
 # the lock stays held until the server has been stopped, before the X server goes.
+# shellcheck disable=SC2016 # the inner shell expands them
 exec xvfb-run -a bash -c 'status=0; wine "$@" || status=$?; wineserver -k; exit $status' \
   wine-run "$@"
