@@ -5,13 +5,18 @@
 # compilers build the code on every run. `run` keeps the build quiet: one line a step,
 # and the build's whole output only when it fails (tools/quietly.sh).
 #
+# `windows` builds for 32-bit Windows with MinGW-w64 (cmake/mingw-i686.cmake) in
+# build-windows: what Windows can build today (see windows/CMakeLists.txt), after
+# installing the compilers, GoogleTest's sources and Wine when they are missing;
+# tools/run-windows-tests.sh then runs its tests under Wine, headless.
+#
 # `fuzz` builds the fuzz targets with clang for libFuzzer (in build-fuzz) and runs each for
 # FUZZ_SECONDS seconds (`make fuzz FUZZ_SECONDS=600` for longer), see tools/fuzz.sh.
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test fuzz
+.PHONY: run test fuzz windows
 
 run:
 	@tools/install-deps.sh
@@ -34,3 +39,8 @@ fuzz:
 	cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJELT_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-fuzz -j$(JOBS) --target fuzz_targets
 	tools/fuzz.sh build-fuzz $(FUZZ_SECONDS)
+
+windows:
+	@tools/install-windows-deps.sh
+	cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+	cmake --build build-windows -j$(JOBS)
