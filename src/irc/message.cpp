@@ -138,9 +138,7 @@ bool IsWritableSource(const Source& source) {
     return false;
   }
   if (source.nick.find_first_of("!@") != std::string::npos) return false;
-  if (source.user.find('@') != std::string::npos) return false;
-  // "nick!user" alone would read back with the user inside the nick's place.
-  return source.user.empty() || !source.host.empty();
+  return source.user.find('@') == std::string::npos;
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ std::vector<ParseCase> ParseCases() {
       {"PRIVMSG #a ::-) hi", {}, {}, "PRIVMSG", {"#a", ":-) hi"}},
       {"JOIN #a   ", {}, {}, "JOIN", {"#a"}},
       {":n@h MODE n +i", {}, Source{"n", "", "h"}, "MODE", {"n", "+i"}},
+      {":n!u NICK m", {}, Source{"n", "u", ""}, "NICK", {"m"}},
       // After fourteen middle parameters the rest is the fifteenth, colon or not.
       {"CMD 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16",
        {},
@@ -153,7 +154,7 @@ TEST(SerializeMessage, WritesNothingThatWouldReadBackAsAnotherMessage) {
       Message{{{"bad key", "v"}}, {}, "CMD", {}},
       Message{{}, Source{"n m", "", ""}, "CMD", {}},
       Message{{}, Source{"", "u", "h"}, "CMD", {}},
-      Message{{}, Source{"n", "u", ""}, "CMD", {}},
+      Message{{}, Source{"n", "u@v", "h"}, "CMD", {}},
   };
   for (const Message& message : messages) {
     EXPECT_FALSE(SerializeMessage(message).has_value()) << message.command;
