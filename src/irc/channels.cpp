@@ -17,12 +17,19 @@ std::vector<std::string_view> ListItems(std::string_view list) {
   return items;
 }
 
+// Whether a word of a server's line can be a nick: something, and none of the characters
+// that separate nicks, or a nick from its user and host, in the protocol's lines.
+bool IsNick(std::string_view nick) {
+  return !nick.empty() && !nick.starts_with(':') &&
+         nick.find_first_of(" ,!@") == std::string_view::npos;
+}
+
 }  // namespace
 
 void Channels::Apply(const Message& message) {
   const std::string_view command = message.command;
   if (command == "001") {
-    if (!message.Param(0).empty()) own_nick_ = message.Param(0);
+    if (IsNick(message.Param(0))) own_nick_ = message.Param(0);
     return;
   }
   if (command == "005") return OnFeatures(message);
@@ -34,7 +41,7 @@ void Channels::Apply(const Message& message) {
   }
   if (command == "366") return OnEndOfNames(message.Param(1));
 
-  if (!message.source || message.source->nick.empty()) return;
+  if (!message.source || !IsNick(message.source->nick)) return;
   const std::string_view nick = message.source->nick;
   if (command == "JOIN") {
     for (const std::string_view channel : ListItems(message.Param(0)))
@@ -48,7 +55,7 @@ void Channels::Apply(const Message& message) {
   } else if (command == "QUIT") {
     OnQuit(nick);
   } else if (command == "NICK") {
-    if (!message.Param(0).empty()) OnNick(nick, message.Param(0));
+    if (IsNick(message.Param(0))) OnNick(nick, message.Param(0));
   }
 }
 

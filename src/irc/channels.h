@@ -6,7 +6,8 @@
 // nick.
 //
 // Lines are taken as they come and none is trusted beyond what it can change: a line
-// without a source, or about a channel the member is not in, changes nothing.
+// without a source, about a channel the member is not in, or giving as a nick what cannot
+// be one (nothing, or a word with a space, a comma, "!" or "@"), changes nothing.
 #pragma once
 
 #include <optional>

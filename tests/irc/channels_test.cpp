@@ -55,9 +55,11 @@ TEST(Channels, FollowsWhoComesGoesAndChangesNick) {
       {{":voice!u@h NICK :Voice"}, {"op", "Voice", "me", "plain"}},
       // A nick taken by somebody already there leaves one of them.
       {{":voice!u@h NICK plain"}, {"op", "me", "plain"}},
-      // Lines that name nobody, or another channel, change nothing.
+      // Lines that name nobody, or another channel, or a nick that cannot be one, change
+      // nothing.
       {{"JOIN #room", "PART #room", "QUIT :x", ":x!u@h JOIN #elsewhere", ":x!u@h PART #elsewhere",
-        ":srv 353 me = #elsewhere :a b c", ":srv 366 me #elsewhere :End"},
+        ":srv 353 me = #elsewhere :a b c", ":srv 366 me #elsewhere :End",
+        ":voice!u@h NICK :two words", ":voice!u@h NICK :", ":a,b!u@h JOIN #room"},
        {"op", "voice", "me", "plain"}},
       // A second NAMES reply says who is there now.
       {{":srv 353 me = #room :me", ":srv 353 me = #room :@fresh", ":srv 366 me #room :End"},
@@ -74,7 +76,7 @@ TEST(Channels, FollowsWhoComesGoesAndChangesNick) {
 
 TEST(Channels, TracksTheMembersOwnNick) {
   Channels channels = InRoom();
-  Feed(channels, {":me!u@h NICK :Moi"});
+  Feed(channels, {":srv 001 :not a nick", ":me!u@h NICK :Moi"});
   EXPECT_EQ(channels.OwnNick(), "Moi");
   EXPECT_TRUE(channels.IsOwnNick("moi"));
   EXPECT_FALSE(channels.IsOwnNick("me"));
