@@ -78,7 +78,7 @@ class LineConnection {
   std::size_t DroppedLines() const { return framer_.DroppedLines(); }
 
  private:
-  LineConnection(std::size_t max_queued_bytes);
+  explicit LineConnection(std::size_t max_queued_bytes);
 
   void FinishConnecting();
   void StartStream(UniqueFd socket);
