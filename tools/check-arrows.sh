@@ -7,8 +7,9 @@
 # platform only; platform uses nothing else. The worlds implement platform: posix and win32
 # use platform only, and sim, the simulated desktop, runs on this machine's disk and measures
 # songs as the real engine does, so it also uses posix. The views (ui) run the program in a
-# world and may use all of these. Nothing of the program includes sim, posix or win32: the
-# apps wire a world in.
+# world and may use all of these. irc, the program's side of an IRC connection (its lines,
+# formatting, pacing, channels, and the sockets and TLS that carry them), uses platform only.
+# Nothing of the program includes sim, posix or win32: the apps wire a world in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,6 +24,7 @@ declare -A allowed=(
   [win32]="win32 platform"
   [sim]="sim posix platform"
   [ui]="ui app chat player aolwin id3tag platform sim posix"
+  [irc]="irc platform"
 )
 
 status=0

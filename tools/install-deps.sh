@@ -18,6 +18,9 @@ packages=(
   clang-format
   # The sample music of `make run`.
   lame python3
+  # The IRC side: TLS through OpenSSL; its tests run a real server (ngircd) and a real client
+  # (weechat) on the loopback address, with a certificate made by openssl.
+  libssl-dev openssl ngircd weechat-headless
 )
 
 missing=()
@@ -36,3 +39,8 @@ fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Debian starts the server it installs, listening on every address; the tests start their
+# own on the loopback address, so the system's is stopped and left off.
+if [[ " ${missing[*]} " == *" ngircd "* ]] && command -v systemctl >/dev/null; then
+  "${sudo[@]}" systemctl disable --now ngircd >/dev/null 2>&1 || true
+fi
