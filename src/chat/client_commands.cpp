@@ -43,14 +43,14 @@ ClientCommands::ClientCommands(platform::Replies& replies, aolwin::Client& clien
 Flow ClientCommands::InstantMessage(const CommandLine& line) {
   const Addressed to = SplitAtComma(line.arg);
   controls_.Label21.SetCaption(std::string(to.message));
-  aolwin::ImPersonInRoom(client_, replies_, to.fragment, controls_.Label21);
+  aolwin::ImPersonInRoom(client_, replies_, std::string(to.fragment), controls_.Label21.Caption());
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::AimMessage(const CommandLine& line) {
   const Addressed to = SplitAtComma(line.arg);
   controls_.Label21.SetCaption(std::string(to.message));
-  aolwin::AimPersonInRoom(client_, replies_, to.fragment, controls_.Label21);
+  aolwin::AimPersonInRoom(client_, replies_, std::string(to.fragment), controls_.Label21.Caption());
   return Flow::kGoOn;
 }
 

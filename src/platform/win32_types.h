@@ -54,6 +54,7 @@ inline constexpr Wparam VK_DOWN = 40;
 
 // GetWindow commands.
 inline constexpr Uint GW_HWNDNEXT = 2;
+inline constexpr Uint GW_OWNER = 4;
 inline constexpr Uint GW_CHILD = 5;
 
 // ShowWindow commands.

@@ -170,6 +170,10 @@ void AolClient::SetOffline(std::string_view name, bool offline) {
   program_->SetOffline(Utf8ToCp1252(key), offline);
 }
 
+void AolClient::SetUnanswered(std::string_view name, bool unanswered) {
+  program_->SetUnanswered(Utf8ToCp1252(platform::LowerCase(name)), unanswered);
+}
+
 void AolClient::SetRoomFull(std::string_view room, int tries) {
   program_->PlanFor(Utf8ToCp1252(room)).full = tries;
 }
