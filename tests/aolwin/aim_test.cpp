@@ -43,10 +43,14 @@ TEST_F(AimTest, TheScreenNameIsTheBuddyListsCaptionUpToItsApostrophe) {
   EXPECT_EQ(AimScreenName(client_), "n/a");
 }
 
-TEST_F(AimTest, AMessageGoesThroughANewWindowThatIsClosedAgain) {
+TEST_F(AimTest, AMessageGoesThroughANewWindowThatStaysOpenAsTheConversation) {
   EXPECT_TRUE(SendAimMessage(client_, "Bob", "hi, there"));
-  EXPECT_EQ(events_, std::vector<std::string>{"[aim] Bob: hi, there"});
-  EXPECT_EQ(MessageWindow(), 0u);
+  const Hwnd conversation = MessageWindow();
+  EXPECT_NE(conversation, 0u);
+  EXPECT_TRUE(SendAimMessage(client_, "bob", "and again"));
+  EXPECT_EQ(events_, (std::vector<std::string>{"[aim] Bob: hi, there", "[aim] Bob: and again"}));
+  EXPECT_EQ(MessageWindow(), conversation);
+  EXPECT_EQ(world_.desktop.FindWindowExA(0, conversation, "AIM_IMessage", nullptr), 0u);
 }
 
 TEST_F(AimTest, TheMembersOpenConversationIsUsedAndLeftOpen) {
