@@ -395,8 +395,10 @@ LineResult Ini(Stage& stage, const ScriptLine& line) {
   if (key.empty()) return Misshapen();
   std::string value;
   std::getline(parts, value);
-  platform::WriteIniValue(stage.world.disk, section, key, Trim(value),
-                          platform::SettingsFilePath(stage.world.process));
+  const std::string path = platform::SettingsFilePath(stage.world.process);
+  if (!platform::WriteIniValue(stage.world.disk, section, key, Trim(value), path)) {
+    return Failed("cannot write " + path);
+  }
   return Done();
 }
 

@@ -102,6 +102,8 @@ TEST(ScenarioRunner, RefusesNumbersOutOfRangeAndWritesThatFail) {
       {"file " + blocker + "/notes.txt", "line 2: cannot write " + blocker + "/notes.txt"},
       {"tag " + dir / "missing.mp3" + " title=x",
        "line 2: cannot write a tag to " + dir / "missing.mp3"},
+      {"mkdir " + dir / "jelt.ini" + "\nini Handle handle Joe",
+       "line 3: cannot write " + dir / "jelt.ini"},
       // A line put off by "at" is reported under its own number once it has failed.
       {"at 1 mp3 " + blocker + "/late.mp3 1\nwait 2",
        "line 2: cannot write " + blocker + "/late.mp3"},
