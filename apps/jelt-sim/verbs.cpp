@@ -167,6 +167,12 @@ LineResult Type(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+LineResult Key(Stage& stage, const ScriptLine& line) {
+  if (line.rest.empty()) return Misshapen();
+  stage.world.client.MemberKeys(line.rest);
+  return Done();
+}
+
 LineResult People(Stage& stage, const ScriptLine& line) {
   stage.world.client.SetPeople(SplitList(line.words));
   return Done();

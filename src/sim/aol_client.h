@@ -74,6 +74,9 @@ class AolClient {
   // The member types a draft into the input box, or types a line and sends it.
   void MemberTypes(std::string_view draft);
   void MemberSends(std::string_view text);
+  // The member presses keys in the input box: each character reaches the client as a
+  // WM_CHAR in its message queue, and the box takes it at its caret when the client gets to it.
+  void MemberKeys(std::string_view keys);
   void OpenWelcome();
   void CloseWelcome();
   // How many lines the transcript keeps (100 unless set).
