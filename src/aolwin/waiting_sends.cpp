@@ -1,25 +1,38 @@
 #include "aolwin/waiting_sends.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace jelt::aolwin {
 
-WaitingSends::Waiting::Waiting(WaitingSends& sends, platform::Hwnd window)
-    : sends_(sends), window_(window) {
-  sends_.windows_.push_back(window_);
+WaitingSends::Waiting::Waiting(WaitingSends& sends, platform::Hwnd window,
+                               std::vector<platform::Hwnd> boxes_before)
+    : sends_(sends), window_(window), boxes_before_(std::move(boxes_before)) {
+  sends_.waiting_.push_back(this);
 }
 
 WaitingSends::Waiting::~Waiting() {
-  std::vector<platform::Hwnd>& windows = sends_.windows_;
-  const auto registered = std::find(windows.begin(), windows.end(), window_);
-  if (registered != windows.end()) windows.erase(registered);
+  std::vector<Waiting*>& waiting = sends_.waiting_;
+  waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
 }
 
-platform::Hwnd WaitingSends::Earliest(const std::function<bool(platform::Hwnd)>& open) const {
-  for (const platform::Hwnd window : windows_) {
-    if (open(window)) return window;
+void WaitingSends::Look(const std::vector<platform::Hwnd>& boxes,
+                        const std::function<bool(platform::Hwnd)>& open) {
+  // A window that comes up goes on top: the oldest box is the last one listed.
+  for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
+    const auto taken = std::find_if(waiting_.begin(), waiting_.end(),
+                                    [&](const Waiting* w) { return w->answer_ == *box; });
+    if (taken != waiting_.end()) continue;
+    for (Waiting* message : waiting_) {
+      const std::vector<platform::Hwnd>& before = message->boxes_before_;
+      if (message->answer_ != 0 || !open(message->window_) ||
+          std::find(before.begin(), before.end(), *box) != before.end()) {
+        continue;
+      }
+      message->answer_ = *box;
+      break;
+    }
   }
-  return 0;
 }
 
 }  // namespace jelt::aolwin
