@@ -40,6 +40,8 @@ ClientCommands::ClientCommands(platform::Replies& replies, aolwin::Client& clien
       controls_(controls),
       ignore_control_(ignore_control) {}
 
+// Label21 shows the message, but the sending takes its own copy of it and of the person: an
+// "im" or "aim" said while this one waits writes its own message there.
 Flow ClientCommands::InstantMessage(const CommandLine& line) {
   const Addressed to = SplitAtComma(line.arg);
   controls_.Label21.SetCaption(std::string(to.message));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "support/client_world_test.h"
@@ -25,6 +26,14 @@ class InstantMessagesTest : public test::ClientWorldTest {
   }
 
   std::vector<std::string> events_;
+};
+
+// The lines the operations say, without the opening that every one of them has.
+class SaidLines final : public platform::Replies {
+ public:
+  void Send(std::string_view body) override { lines.push_back("(decorated)" + std::string(body)); }
+  void SendFixed(std::string_view text) override { lines.emplace_back(text); }
+  std::vector<std::string> lines;
 };
 
 TEST_F(InstantMessagesTest, ThePersonIsTheFirstInTheRoomWhoseNameHoldsTheFragment) {
@@ -104,6 +113,38 @@ TEST_F(InstantMessagesTest, ASendWindowTheMemberOpensMeanwhileIsLeftToHim) {
   ASSERT_NE(his, 0u);
   EXPECT_EQ(client_.ReadControlText(client_.FindChild(his, "_AOL_Edit")), "Mallory");
   EXPECT_EQ(client_.ReadControlText(client_.FindChild(his, "RICHCNTL")), "");
+}
+
+// "im sent to:" goes out first; a message that then does not go, whatever kept it, is
+// followed by "im not sent to:".
+TEST_F(InstantMessagesTest, AMessageThatDoesNotGoIsToldNotSent) {
+  struct Case {
+    const char* name;
+    std::function<void()> fault;
+    bool went;
+  };
+  const Case cases[] = {
+      {"it goes", [] {}, true},
+      {"the client refuses it", [&] { world_.client.SetOffline("bob", true); }, false},
+      {"no window comes", [&] { world_.faults.IgnoreLinks(true); }, false},
+      {"the window is never answered", [&] { world_.client.SetUnanswered("bob", true); }, false},
+  };
+  world_.client.SetPeople({"Bob"});
+  const std::string sent = " im sent to: <font color=#98ccff>Bob";
+  const std::string not_sent = " im not sent to: <font color=#98ccff>Bob";
+  for (const Case& c : cases) {
+    SaidLines said;
+    c.fault();
+    ImPersonInRoom(client_, said, "bob", "hi");
+    std::vector<std::string> expected{sent};
+    if (!c.went) expected.push_back(not_sent);
+    EXPECT_EQ(said.lines, expected) << c.name;
+    world_.client.SetOffline("bob", false);
+    world_.faults.IgnoreLinks(false);
+    world_.client.SetUnanswered("bob", false);
+    Wait(1);
+    EXPECT_EQ(SendWindow(), 0u) << c.name;
+  }
 }
 
 TEST_F(InstantMessagesTest, AMessageWhoseWindowGoesWithTheClientIsNotTakenForSent) {
