@@ -95,8 +95,8 @@ class Room {
   std::vector<std::string> seen_;
 };
 
-// Longer than any client command takes, its waits for a client that does not answer included.
-constexpr double kSettle_s = 15;
+// Longer than any client command here takes with a client that answers.
+constexpr double kSettle_s = 6;
 
 std::vector<std::string> SaidApart(const ClientCommand& outer, const ClientCommand& inner) {
   Room room;
