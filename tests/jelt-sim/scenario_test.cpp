@@ -122,6 +122,7 @@ TEST(ScenarioRunner, RefusesLinesOfAShapeTheirVerbDoesNotTake) {
   const Refusal kCases[] = {
       {"hello there", "line 2: unknown verb 'hello'"},
       {"say Bob hi", "line 2: say takes NAME: TEXT"},
+      {"key", "line 2: key takes the characters to press"},
       {"welcome ajar", "line 2: welcome takes open or close"},
       {"welcome open now", "line 2: welcome takes open or close"},
       {"option Fast", "line 2: option takes Normal, Cont. or Rand"},
