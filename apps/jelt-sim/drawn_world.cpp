@@ -93,6 +93,8 @@ class WorldDrawer {
         world_.member_rows.insert(row);
         member_lines_.push_back(line.text);
         named += " " + std::to_string(row);
+        if (row == test::RowOf("im *,*")) message_commands_.push_back("im");
+        if (row == test::RowOf("aim *,*")) message_commands_.push_back("aim");
       } else {
         others_lines_.push_back(line.text);
       }
@@ -137,6 +139,7 @@ class WorldDrawer {
     for (int i = 0; i < count; ++i)
       people += std::string(i == 0 ? " " : ", ") + Pick(others_);
     Add(people);
+    if (Chance(0.6)) Add("aim JoeAim");
   }
 
   void DrawStep() {
@@ -159,9 +162,27 @@ class WorldDrawer {
       CloseClient();
     } else if (kind < 96) {
       SetTags();
+    } else if (kind < 98 && !message_commands_.empty()) {
+      MessagesInARow();
     } else {
       Add("wait " + Seconds(1, 30));
     }
+  }
+
+  // The member sends a few instant messages, the later ones put off by "at" so that they come
+  // while those before still wait for their replies, windows and answers; each names a part of
+  // a person's name and has a text of its own.
+  void MessagesInARow() {
+    const std::vector<std::string> parts = {"ann", "joe", "bob", "zed"};
+    const int count = 2 + random_.Below(3);
+    for (int i = 0; i < count; ++i) {
+      const std::string command = Pick(message_commands_);
+      const std::string part = Pick(parts);
+      const std::string line = "say " + member_ + ": " + command + " " + part + ",note " +
+                               std::to_string(++messages_) + " for " + part;
+      Said(i == 0 ? line : "at " + Seconds(0, 6) + " " + line);
+    }
+    Add("wait 15");
   }
 
   // A play command whose number names no song searches for it, and the member's lines then
@@ -257,6 +278,10 @@ class WorldDrawer {
   std::vector<std::string> member_lines_;
   std::vector<std::string> others_lines_;
   std::vector<std::string> songs_;
+  // The message commands whose rows are the member's ("im", "aim"), and how many messages he
+  // has sent in a row so far.
+  std::vector<std::string> message_commands_;
+  int messages_ = 0;
   // How many lines the transcript keeps, and how many were said since time last passed.
   int limit_ = 100;
   int unread_ = 0;

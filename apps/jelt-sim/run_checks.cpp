@@ -5,6 +5,7 @@
 
 #include "chat/command_table.h"
 #include "platform/ini_file.h"
+#include "platform/text.h"
 #include "script_numbers.h"
 #include "sim/world.h"
 #include "ui/visible_text.h"
@@ -72,6 +73,8 @@ RunChecks::RunChecks(Stage& stage, const std::string& root, const std::set<int>&
     OnTranscriptLine(line);
   };
   stage_.world.on_media_record = [this](const std::string& event) { OnMediaEvent(event); };
+  stage_.world.client.on_event = [this](const std::string& event) { messages_.Recorded(event); };
+  stage_.world.aim.on_event = [this](const std::string& event) { messages_.Recorded(event); };
   stage_.session.on_program = [this](app::Program& program) {
     program.MainWindow().interpreter.on_command =
         [this](const chat::Command& command, std::string_view arg) { OnRow(RowOf(command), arg); };
@@ -81,6 +84,8 @@ RunChecks::RunChecks(Stage& stage, const std::string& root, const std::set<int>&
 RunChecks::~RunChecks() {
   stage_.world.client.on_transcript_line = nullptr;
   stage_.world.on_media_record = nullptr;
+  stage_.world.client.on_event = nullptr;
+  stage_.world.aim.on_event = nullptr;
   stage_.session.on_program = nullptr;
   if (app::Program* program = stage_.session.CurrentProgram())
     program->MainWindow().interpreter.on_command = nullptr;
@@ -117,6 +122,8 @@ void RunChecks::AfterLine(const ScriptLine& line, double began_s) {
 
 std::vector<std::string> RunChecks::Finish() {
   if (const std::optional<std::string> rows = RowsFailure()) Fail(*rows);
+  for (const std::string& message : messages_.Failures())
+    Fail(message);
   if (before_) {
     for (const std::string& damage : FileDamage(*before_, TakeSnapshot(root_), licence_))
       Fail("file damaged: " + ui::VisibleText(damage));
@@ -141,8 +148,22 @@ void RunChecks::OnTranscriptLine(const std::string& line) {
   if (!stage_.session.ProgramRunning() || stage_.world.client.WelcomeWindow() == 0) return;
   const std::string text = line.substr(prefix.size());
   if (text == kCancel) ++cancels_;
+  if (const std::optional<test::Hit> hit = MemberHit(text)) said_.push_back(*hit);
+  messages_.MemberSaid(text);
+}
+
+std::optional<test::Hit> RunChecks::MemberHit(const std::string& text) const {
   const auto said = member_lines_.find(text);
-  if (said != member_lines_.end()) said_.push_back(said->second);
+  if (said != member_lines_.end()) return said->second;
+  const std::string lowered = platform::LowerCase(text);
+  const auto table = chat::CommandTable();
+  for (std::size_t row = 0; row < table.size(); ++row) {
+    if (!chat::Passes(table[row], lowered)) continue;
+    const int number = static_cast<int>(row) + 1;
+    if (member_rows_.count(number) == 0) return std::nullopt;
+    return test::Hit{number, std::string(chat::ArgumentOf(table[row], text))};
+  }
+  return std::nullopt;
 }
 
 void RunChecks::OnRow(int row, std::string_view arg) {

@@ -1,7 +1,8 @@
 // The invariants of a run, checked by watching it: the rows that the program's interpreter
-// runs (its on_command trace), the lines the room's transcript receives, the files the
-// media player opens, the files of the world, the process handles the program holds and
-// the virtual time each line of the script takes.
+// runs (its on_command trace), the lines the room's transcript receives, what the client and
+// AIM record of the messages that went (message_checks.h), the files the media player opens,
+// the files of the world, the process handles the program holds and the virtual time each
+// line of the script takes.
 //
 // The command rows are split between the member and the others: a row whose line only
 // other people say must never run, and the member's rows must run once for each line of
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "file_damage.h"
+#include "message_checks.h"
 #include "script_line.h"
 #include "stage.h"
 #include "support/row_lines.h"
@@ -56,6 +58,9 @@ class RunChecks {
   void OnRow(int row, std::string_view arg);
   void OnMediaEvent(const std::string& event);
   std::optional<std::string> RowsFailure() const;
+  // The row a line of the member's passes, with its argument: the line's own when it is one
+  // of the rows' lines, otherwise the first row of the table that the line passes.
+  std::optional<test::Hit> MemberHit(const std::string& text) const;
   // A path of the program as a path relative to the root, without following links.
   std::string FromRoot(const std::string& path) const;
   void Fail(std::string what);
@@ -83,6 +88,7 @@ class RunChecks {
   FileLicence licence_;
   std::optional<TreeSnapshot> before_;
   std::vector<std::string> failures_;
+  MessageChecks messages_;
 };
 
 }  // namespace jelt::scenario

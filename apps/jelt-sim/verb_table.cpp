@@ -50,6 +50,11 @@ constexpr std::array kVerbs = {
          "the member's own lines go through the client as if he typed and sent them"},
     Verb{"type", "type TEXT", kLater, verbs::Type, "",
          "the member types TEXT into the input box without sending it (a draft)"},
+    Verb{"key", "key TEXT", kLater, verbs::Key, "key takes the characters to press",
+         "the member presses the keys of TEXT in the input box: each character reaches the "
+         "client as a key stroke (WM_CHAR) and goes into the box at its caret, replacing what is "
+         "selected, when the client gets to it (`type` replaces the whole box; after `type` the "
+         "caret is at the end)"},
     Verb{"people", "people NAME, NAME, …", kLater, verbs::People, "",
          "who is in the room besides the member"},
     Verb{"welcome open", "welcome open", kLater, verbs::Welcome, "",

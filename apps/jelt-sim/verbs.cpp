@@ -167,6 +167,12 @@ LineResult Type(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+LineResult Key(Stage& stage, const ScriptLine& line) {
+  if (line.rest.empty()) return Misshapen();
+  stage.world.client.MemberKeys(line.rest);
+  return Done();
+}
+
 LineResult People(Stage& stage, const ScriptLine& line) {
   stage.world.client.SetPeople(SplitList(line.words));
   return Done();
@@ -395,8 +401,10 @@ LineResult Ini(Stage& stage, const ScriptLine& line) {
   if (key.empty()) return Misshapen();
   std::string value;
   std::getline(parts, value);
-  platform::WriteIniValue(stage.world.disk, section, key, Trim(value),
-                          platform::SettingsFilePath(stage.world.process));
+  const std::string path = platform::SettingsFilePath(stage.world.process);
+  if (!platform::WriteIniValue(stage.world.disk, section, key, Trim(value), path)) {
+    return Failed("cannot write " + path);
+  }
   return Done();
 }
 

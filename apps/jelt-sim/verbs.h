@@ -16,6 +16,7 @@ LineResult At(Stage& stage, const ScriptLine& line);
 // The room and the client.
 LineResult Say(Stage& stage, const ScriptLine& line);
 LineResult Type(Stage& stage, const ScriptLine& line);
+LineResult Key(Stage& stage, const ScriptLine& line);
 LineResult People(Stage& stage, const ScriptLine& line);
 LineResult Welcome(Stage& stage, const ScriptLine& line);
 LineResult Limit(Stage& stage, const ScriptLine& line);

@@ -116,21 +116,33 @@ void Client::SendChatLine(std::string_view line) {
     windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(""));
     windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(text.c_str()));
   };
-  std::string draft = ReadControlBytes(input);
+  MemberDraft draft = ReadDraft(input);
   type_line();
   WaitFor(loop_, kLineTaken, [&] {
     loop_.DoEvents();
-    // Whatever else the box holds now, the member typed it while the client was slow: it is
-    // his newest draft, and Enter would send it in place of the program's line.
+    // Whatever else the box holds now, the member typed it while the client was slow; Enter
+    // would send it with the program's line or in its place.
     const std::string box = ReadControlBytes(input);
     if (box != text) {
-      if (!box.empty()) draft = box;
+      draft.TakeTyping(text, box);
       type_line();
     }
     windows_.SendMessageA(input, WM_CHAR, VK_RETURN, 0);
     return ReadControlBytes(input).empty();  // the client has taken the line
   });
-  windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(draft.c_str()));
+  windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(draft.Text().c_str()));
+  windows_.SendMessageA(input, EM_SETSEL, draft.SelectionStart(),
+                        static_cast<Lparam>(draft.SelectionEnd()));
+}
+
+MemberDraft Client::ReadDraft(Hwnd input) {
+  std::string text = ReadControlBytes(input);
+  const Lresult selection = windows_.SendMessageA(input, EM_GETSEL, 0, 0);
+  // A selection past what EM_GETSEL's words hold reads as -1: the caret goes to the end.
+  if (selection < 0) return MemberDraft(std::move(text), std::string::npos, std::string::npos);
+  const auto start = static_cast<std::size_t>(selection & 0xFFFF);
+  const auto end = static_cast<std::size_t>((selection >> 16) & 0xFFFF);
+  return MemberDraft(std::move(text), start, end);
 }
 
 std::string Client::OwnScreenName() {

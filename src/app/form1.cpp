@@ -129,7 +129,11 @@ void Form1::Form_Load() {
                         platform::JoinPath(ports_.process.ProgramDirectory(), "sound.wav"));
   if (LoadCount == "0") replies_.Send(kCmdsHint);
   AnnounceStatus(chat::kActiveState);
-  ports_.ui.ShowForm(*this);
+  if (ports_.process.StartedMinimised()) {
+    ports_.ui.ShowFormMinimised(*this);
+  } else {
+    ports_.ui.ShowForm(*this);
+  }
 }
 
 int Form1::CommandListCount() {

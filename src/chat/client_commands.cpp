@@ -40,17 +40,19 @@ ClientCommands::ClientCommands(platform::Replies& replies, aolwin::Client& clien
       controls_(controls),
       ignore_control_(ignore_control) {}
 
+// Label21 shows the message, but the sending takes its own copy of it and of the person: an
+// "im" or "aim" said while this one waits writes its own message there.
 Flow ClientCommands::InstantMessage(const CommandLine& line) {
   const Addressed to = SplitAtComma(line.arg);
   controls_.Label21.SetCaption(std::string(to.message));
-  aolwin::ImPersonInRoom(client_, replies_, to.fragment, controls_.Label21);
+  aolwin::ImPersonInRoom(client_, replies_, std::string(to.fragment), controls_.Label21.Caption());
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::AimMessage(const CommandLine& line) {
   const Addressed to = SplitAtComma(line.arg);
   controls_.Label21.SetCaption(std::string(to.message));
-  aolwin::AimPersonInRoom(client_, replies_, to.fragment, controls_.Label21);
+  aolwin::AimPersonInRoom(client_, replies_, std::string(to.fragment), controls_.Label21.Caption());
   return Flow::kGoOn;
 }
 
@@ -59,15 +61,17 @@ Flow ClientCommands::TellAimName(const CommandLine&) {
   return Flow::kGoOn;
 }
 
+// Each of the switches and the mail boxes says what happened only once the client did it; when
+// the client gave no answer in time it says that it could not be done.
 Flow ClientCommands::ImsOff(const CommandLine&) {
-  aolwin::ImsOff(client_);
-  replies_.Send(BaseBody({" ims are now ", kAccent, " off"}));
+  replies_.Send(aolwin::ImsOff(client_) ? BaseBody({" ims are now ", kAccent, " off"})
+                                        : BaseBody({" ims not turned ", kAccent, " off"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::ImsOn(const CommandLine&) {
-  aolwin::ImsOn(client_);
-  replies_.Send(BaseBody({" ims are now ", kAccent, " on"}));
+  replies_.Send(aolwin::ImsOn(client_) ? BaseBody({" ims are now ", kAccent, " on"})
+                                       : BaseBody({" ims not turned ", kAccent, " on"}));
   return Flow::kGoOn;
 }
 
@@ -100,15 +104,17 @@ Flow ClientCommands::UpchatOff(const CommandLine&) {
   return Flow::kGoOn;
 }
 
+// "ghost" answers once the client has saved the preferences, not before: the member is not
+// told he is ghosting before it is so.
 Flow ClientCommands::GhostOn(const CommandLine&) {
-  replies_.Send(BaseBody({" you are now ", kAccent, "ghosting"}));
-  aolwin::GhostOn(client_);
+  replies_.Send(aolwin::GhostOn(client_) ? BaseBody({" you are now ", kAccent, "ghosting"})
+                                         : BaseBody({" ghosting not turned ", kAccent, "on"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::GhostOff(const CommandLine&) {
-  aolwin::GhostOff(client_);
-  replies_.Send(BaseBody({" you are no longer ", kAccent, "ghosting"}));
+  replies_.Send(aolwin::GhostOff(client_) ? BaseBody({" you are no longer ", kAccent, "ghosting"})
+                                          : BaseBody({" ghosting not turned ", kAccent, "off"}));
   return Flow::kGoOn;
 }
 
@@ -125,20 +131,20 @@ Flow ClientCommands::ShowWelcome(const CommandLine&) {
 }
 
 Flow ClientCommands::NewMail(const CommandLine&) {
-  aolwin::OpenNewMail(client_);
-  replies_.Send(BaseBody({" viewing ", kAccent, " new mail"}));
+  replies_.Send(BaseBody(
+      {aolwin::OpenNewMail(client_) ? " viewing " : " not viewing ", kAccent, " new mail"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::OldMail(const CommandLine&) {
-  aolwin::OpenOldMail(client_);
-  replies_.Send(BaseBody({" viewing ", kAccent, " old mail"}));
+  replies_.Send(BaseBody(
+      {aolwin::OpenOldMail(client_) ? " viewing " : " not viewing ", kAccent, " old mail"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::SentMail(const CommandLine&) {
-  aolwin::OpenSentMail(client_);
-  replies_.Send(BaseBody({" viewing ", kAccent, " sent mail"}));
+  replies_.Send(BaseBody(
+      {aolwin::OpenSentMail(client_) ? " viewing " : " not viewing ", kAccent, " sent mail"}));
   return Flow::kGoOn;
 }
 

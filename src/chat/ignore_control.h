@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "aolwin/client.h"
 #include "platform/bounded_wait.h"
@@ -35,9 +36,15 @@ class IgnoreControl {
  private:
   // Whether the client now ignores (or no longer ignores) the person.
   bool SetIgnored(const std::string& screen_name, bool ignored);
+  // The client window of the person's, with an ignore check box; 0 when it is not open.
+  platform::Hwnd FindMemberWindow(const std::string& normalized_name);
   platform::Hwnd WaitForMemberWindow(const std::string& normalized_name);
 
   aolwin::Client& client_;
+  // The people whose member windows a double click has asked for and that have not been seen
+  // yet, by calls that wait further out: the client opens the window of whoever is selected
+  // when it gets to the click, so the selection is theirs until then.
+  std::vector<std::string> awaited_;
 };
 
 }  // namespace jelt::chat

@@ -47,9 +47,11 @@ Flow Information::SetUser(const CommandLine& line) {
   std::string& handle = shell_.UserHandle;
   handle = std::string(line.arg);
   player_.Text4.SetText(handle);
-  platform::WriteIniValue(files_, "Handle", "handle", handle, shell_.SettingsPath());
-  replies_.Send(platform::BaseBody(
-      {kBanner, "-<font color=#aabbcc> user is now <font color=#98ccff>", player_.Text4.Text()}));
+  const bool saved =
+      platform::WriteIniValue(files_, "Handle", "handle", handle, shell_.SettingsPath());
+  replies_.Send(
+      platform::BaseBody({kBanner, "-<font color=#aabbcc> user is now <font color=#98ccff>",
+                          player_.Text4.Text(), saved ? "" : platform::kNotSaved}));
   return Flow::kGoOn;
 }
 
@@ -62,9 +64,10 @@ Flow Information::TellUser(const CommandLine&) {
 
 Flow Information::SetAscii(const CommandLine& line) {
   decoration_.SetCaption(std::string(line.arg));
-  platform::WriteIniValue(files_, "Settings", "ascii", decoration_.Caption(),
-                          shell_.SettingsPath());
-  replies_.Send(platform::BaseBody({" ascii set to <font color=#98ccff>", decoration_.Caption()}));
+  const bool saved = platform::WriteIniValue(files_, "Settings", "ascii", decoration_.Caption(),
+                                             shell_.SettingsPath());
+  replies_.Send(platform::BaseBody({" ascii set to <font color=#98ccff>", decoration_.Caption(),
+                                    saved ? "" : platform::kNotSaved}));
   return Flow::kGoOn;
 }
 

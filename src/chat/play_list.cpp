@@ -42,8 +42,9 @@ Flow PlayList::SetDirectory(const CommandLine& line) {
   p.txtdir.SetText(wanted);
   p.FillPlayList();
   p.Form2().Dir1.SetPath(p.txtdir.Text());
-  platform::WriteIniValue(files_, "Dir", "Dir1", wanted, shell_.SettingsPath());
-  replies_.Send(platform::BaseBody({" directory set to ", line.arg}));
+  const bool saved = platform::WriteIniValue(files_, "Dir", "Dir1", wanted, shell_.SettingsPath());
+  replies_.Send(
+      platform::BaseBody({" directory set to ", line.arg, saved ? "" : platform::kNotSaved}));
   return Flow::kGoOn;
 }
 

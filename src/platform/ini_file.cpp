@@ -48,11 +48,10 @@ std::string ReadIniValue(Files& files, std::string_view section, std::string_vie
                                        Utf8ToCp1252(LowerCase(key)), "", kIniValueBufferSize));
 }
 
-void WriteIniValue(Files& files, std::string_view section, std::string_view key,
+bool WriteIniValue(Files& files, std::string_view section, std::string_view key,
                    std::string_view value, const std::string& path) {
-  // The program carries on with its own copy of the value whatever happens to the file.
-  static_cast<void>(WriteProfileString(files, path, Utf8ToCp1252(section),
-                                       Utf8ToCp1252(UpperCase(key)), Utf8ToCp1252(value)));
+  return WriteProfileString(files, path, Utf8ToCp1252(section), Utf8ToCp1252(UpperCase(key)),
+                            Utf8ToCp1252(value));
 }
 
 std::string SettingsFilePath(const Process& process) {

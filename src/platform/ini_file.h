@@ -45,8 +45,10 @@ std::string SettingsFilePath(const Process& process);
 // The value, or "" when the file, the section or the key is missing.
 std::string ReadIniValue(Files& files, std::string_view section, std::string_view key,
                          const std::string& path);
-// Sets the value; a write that fails is silent, and the caller's own copy stays as set.
-void WriteIniValue(Files& files, std::string_view section, std::string_view key,
+// Sets the value; false when the file could not be written. The program carries on with its
+// own copy of the value whatever happens to the file: a caller that answers the member says
+// that it was not saved, the others go on silently.
+bool WriteIniValue(Files& files, std::string_view section, std::string_view key,
                    std::string_view value, const std::string& path);
 
 }  // namespace jelt::platform

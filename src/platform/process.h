@@ -23,6 +23,9 @@ class Process {
   // Starts a new copy of the program's executable, minimised with the focus. Returns
   // false when it could not be started.
   virtual bool StartCopy() = 0;
+  // Whether this copy was started minimised with the focus, as StartCopy starts one: its
+  // main window then comes up so.
+  virtual bool StartedMinimised() const = 0;
 
  protected:
   // The host learns that the program ends, before it unwinds.

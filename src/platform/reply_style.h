@@ -21,6 +21,9 @@ inline constexpr std::string_view kBasePrefix = "<font color=#aabbcc face=\"aria
 inline constexpr std::string_view kAccent = "<font color=#98ccff>";
 inline constexpr std::string_view kBase = "<font color=#aabbcc>";
 inline constexpr std::string_view kDefaultDecoration = "<i>‹·<sup>›</i></sup>";
+// Ends the answer to a setting that holds for this run but could not be written to the
+// settings file.
+inline constexpr std::string_view kNotSaved = "<font color=#aabbcc> - not saved";
 // The opening of the lines that keep the default decoration whatever the member set:
 // accent prefix, default decoration and base prefix.
 inline constexpr std::string_view kFixedOpening =

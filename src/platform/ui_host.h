@@ -36,6 +36,8 @@ class UiHost {
   virtual void ShowForm(Form& form) = 0;
   virtual void HideForm(Form& form) = 0;
   virtual void MinimiseForm(Form& form) = 0;
+  // Shows the form minimised, with the focus, as a window that starts minimised comes up.
+  virtual void ShowFormMinimised(Form& form) = 0;
   // The form stays above other windows.
   virtual void KeepOnTop(Form& form) = 0;
   // The form follows the mouse until the button is released.

@@ -37,6 +37,8 @@ inline constexpr Uint WM_LBUTTONUP = 0x0202;
 inline constexpr Uint WM_LBUTTONDBLCLK = 0x0203;
 inline constexpr Uint BM_GETCHECK = 0x00F0;
 inline constexpr Uint BM_SETCHECK = 0x00F1;
+inline constexpr Uint EM_GETSEL = 0x00B0;
+inline constexpr Uint EM_SETSEL = 0x00B1;
 inline constexpr Uint EM_GETMODIFY = 0x00B8;
 inline constexpr Uint EM_SETMODIFY = 0x00B9;
 inline constexpr Uint EM_GETLINECOUNT = 0x00BA;
@@ -54,6 +56,7 @@ inline constexpr Wparam VK_DOWN = 40;
 
 // GetWindow commands.
 inline constexpr Uint GW_HWNDNEXT = 2;
+inline constexpr Uint GW_OWNER = 4;
 inline constexpr Uint GW_CHILD = 5;
 
 // ShowWindow commands.

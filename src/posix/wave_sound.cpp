@@ -72,7 +72,10 @@ std::optional<Wave> ParseWave(const std::string& bytes) {
 void WaveSound::PlayWave(const std::string& path) {
   StopPlaying();
   stop_ = false;
-  player_ = std::thread([this, path] { PlayFile(path); });
+  player_ = std::thread([this, path] {
+    const Outcome outcome = PlayFile(path);
+    if (on_done) on_done(path, outcome);
+  });
 }
 
 void WaveSound::StopPlaying() {
@@ -80,25 +83,26 @@ void WaveSound::StopPlaying() {
   if (player_.joinable()) player_.join();
 }
 
-void WaveSound::PlayFile(const std::string& path) {
+WaveSound::Outcome WaveSound::PlayFile(const std::string& path) {
   PosixFiles files;
   const std::optional<std::string> bytes = platform::ReadWholeFile(files, path);
-  if (!bytes) return;
+  if (!bytes) return Outcome::kSkipped;
   std::optional<Wave> wave = ParseWave(*bytes);
-  if (!wave) return;
+  if (!wave) return Outcome::kSkipped;
   AudioOutput output(driver_);
-  if (!output.Start(wave->rate, wave->channels)) return;
+  if (!output.Start(wave->rate, wave->channels)) return Outcome::kSkipped;
   const std::size_t frame_bytes = 2 * static_cast<std::size_t>(wave->channels);
   const std::size_t chunk_bytes = kChunkBytes / frame_bytes * frame_bytes;
   for (std::size_t at = 0; at < wave->samples.size(); at += chunk_bytes) {
     if (stop_) {
       output.Drop();
-      return;
+      return Outcome::kPlayed;
     }
     const std::size_t bytes = std::min(chunk_bytes, wave->samples.size() - at);
     output.Play({wave->samples.data() + at, bytes});
   }
   output.Drain();
+  return Outcome::kPlayed;
 }
 
 }  // namespace jelt::posix

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -22,9 +23,15 @@ class WaveSound final : public platform::Sound {
 
   void PlayWave(const std::string& path) override;
 
+  // What became of a file: its samples went to the output (to their end, or until the next
+  // sound stopped them), or it was skipped.
+  enum class Outcome { kPlayed, kSkipped };
+  // Told on the player's thread once a file is done with; set it before the first PlayWave.
+  std::function<void(const std::string& path, Outcome outcome)> on_done;
+
  private:
   void StopPlaying();
-  void PlayFile(const std::string& path);
+  Outcome PlayFile(const std::string& path);
 
   const OutputDriver driver_;
   std::atomic<bool> stop_{false};

@@ -120,6 +120,12 @@ void AolClient::MemberTypes(std::string_view draft) {
   });
 }
 
+void AolClient::MemberKeys(std::string_view keys) {
+  const Hwnd input = InputBox();
+  for (const char key : Utf8ToCp1252(keys))
+    desktop_.PostMessageA(input, platform::WM_CHAR, static_cast<unsigned char>(key), 0);
+}
+
 void AolClient::MemberSends(std::string_view text) {
   InRoom([&](client::ChatRoom& room) {
     room.AddLine(program_->Member(), client::InputBox::OneLine(Utf8ToCp1252(text)));
@@ -168,6 +174,10 @@ void AolClient::SetOffline(std::string_view name, bool offline) {
     offline_.erase(key);
   }
   program_->SetOffline(Utf8ToCp1252(key), offline);
+}
+
+void AolClient::SetUnanswered(std::string_view name, bool unanswered) {
+  program_->SetUnanswered(Utf8ToCp1252(platform::LowerCase(name)), unanswered);
 }
 
 void AolClient::SetRoomFull(std::string_view room, int tries) {

@@ -74,6 +74,9 @@ class AolClient {
   // The member types a draft into the input box, or types a line and sends it.
   void MemberTypes(std::string_view draft);
   void MemberSends(std::string_view text);
+  // The member presses keys in the input box: each character reaches the client as a
+  // WM_CHAR in its message queue, and the box takes it at its caret when the client gets to it.
+  void MemberKeys(std::string_view keys);
   void OpenWelcome();
   void CloseWelcome();
   // How many lines the transcript keeps (100 unless set).
@@ -87,6 +90,9 @@ class AolClient {
   // The service refuses instant messages to a person (he is not signed on), or takes them
   // again. Everybody else is signed on.
   void SetOffline(std::string_view name, bool offline);
+  // The service never answers instant messages to the person (the send window stays as it
+  // is), or answers them again. Not kept when the client starts again.
+  void SetUnanswered(std::string_view name, bool unanswered);
   // What the service makes of the member's tries to enter a private room, found by its name
   // without spaces in any case: the next `tries` tries are answered that the room is full
   // (then it lets him in); every try is answered with a message box holding `text`; or the

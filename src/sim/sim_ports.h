@@ -59,6 +59,9 @@ class SimProcess final : public platform::Process {
     copy_requested_ = true;
     return true;
   }
+  bool StartedMinimised() const override { return started_minimised_; }
+  // How the host starts the next copy: minimised for one that a copy asked for.
+  void SetStartedMinimised(bool minimised) { started_minimised_ = minimised; }
 
   // Whether the program asked for a copy of itself before it ended; cleared by the call.
   bool TakeCopyRequest() {
@@ -73,6 +76,7 @@ class SimProcess final : public platform::Process {
  private:
   std::string directory_;
   bool copy_requested_ = false;
+  bool started_minimised_ = false;
 };
 
 }  // namespace jelt::sim

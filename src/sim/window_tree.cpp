@@ -8,6 +8,7 @@ namespace {
 
 using platform::GW_CHILD;
 using platform::GW_HWNDNEXT;
+using platform::GW_OWNER;
 
 constexpr Uint GW_HWNDFIRST = 0;
 constexpr Uint GW_HWNDLAST = 1;
@@ -117,6 +118,7 @@ Hwnd WindowTree::Related(Hwnd handle, Uint command) const {
   const Window* window = Find(handle);
   if (window == nullptr) return 0;
   if (command == GW_CHILD) return window->children.empty() ? 0 : window->children.front();
+  if (command == GW_OWNER) return window->owner;
   const Window* parent = Find(window->parent);
   if (parent == nullptr) return 0;
   const auto& siblings = parent->children;

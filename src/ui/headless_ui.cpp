@@ -82,4 +82,9 @@ void HeadlessUi::MinimiseForm(platform::Form& form) {
   Tell(Tag(form) + " minimised");
 }
 
+void HeadlessUi::ShowFormMinimised(platform::Form& form) {
+  form.SetVisible(true);
+  MinimiseForm(form);
+}
+
 }  // namespace jelt::ui

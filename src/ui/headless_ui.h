@@ -56,6 +56,7 @@ class HeadlessUi final : public platform::UiHost, private platform::FormObserver
   void ShowForm(platform::Form& form) override;
   void HideForm(platform::Form& form) override;
   void MinimiseForm(platform::Form& form) override;
+  void ShowFormMinimised(platform::Form& form) override;
   void KeepOnTop(platform::Form& form) override { form.SetTopmost(true); }
   void DragForm(platform::Form& form) override;
   platform::ScreenSize Screen() override { return screen_; }

@@ -48,7 +48,7 @@ void Session::Run(const std::function<void()>& step) {
     const bool restart = world_.process.TakeCopyRequest();
     TearDown();
     if (on_event) on_event(restart ? "[restart]" : "[exit]");
-    if (restart) StartProgram();
+    if (restart) StartCopy(true);
   }
 }
 
@@ -57,6 +57,11 @@ platform::Form* Session::FindForm(std::string_view name) const {
 }
 
 void Session::StartProgram() {
+  StartCopy(false);
+}
+
+void Session::StartCopy(bool minimised) {
+  world_.process.SetStartedMinimised(minimised);
   Run([this] {
     TearDown();
     program_ = std::make_unique<app::Program>(ports_);

@@ -45,6 +45,9 @@ class Session {
   platform::Form* FindForm(std::string_view name) const;
 
  private:
+  // A copy started by the world shows its main window; one that a copy started comes up
+  // minimised with the focus.
+  void StartCopy(bool minimised);
   void TearDown();
 
   sim::World& world_;

@@ -31,6 +31,10 @@ class TerminalUi final : public platform::UiHost, private platform::FormObserver
   void ShowForm(platform::Form& form) override;
   void HideForm(platform::Form& form) override { form.SetVisible(false); }
   void MinimiseForm(platform::Form& form) override { form.SetMinimised(true); }
+  void ShowFormMinimised(platform::Form& form) override {
+    form.SetVisible(true);
+    form.SetMinimised(true);
+  }
   void KeepOnTop(platform::Form& form) override { form.SetTopmost(true); }
   // A terminal has no mouse to follow; the form stays where it is.
   void DragForm(platform::Form&) override {}

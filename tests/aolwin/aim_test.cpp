@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/client_world_test.h"
 
 namespace jelt::aolwin {
@@ -41,10 +43,14 @@ TEST_F(AimTest, TheScreenNameIsTheBuddyListsCaptionUpToItsApostrophe) {
   EXPECT_EQ(AimScreenName(client_), "n/a");
 }
 
-TEST_F(AimTest, AMessageGoesThroughANewWindowThatIsClosedAgain) {
+TEST_F(AimTest, AMessageGoesThroughANewWindowThatStaysOpenAsTheConversation) {
   EXPECT_TRUE(SendAimMessage(client_, "Bob", "hi, there"));
-  EXPECT_EQ(events_, std::vector<std::string>{"[aim] Bob: hi, there"});
-  EXPECT_EQ(MessageWindow(), 0u);
+  const Hwnd conversation = MessageWindow();
+  EXPECT_NE(conversation, 0u);
+  EXPECT_TRUE(SendAimMessage(client_, "bob", "and again"));
+  EXPECT_EQ(events_, (std::vector<std::string>{"[aim] Bob: hi, there", "[aim] Bob: and again"}));
+  EXPECT_EQ(MessageWindow(), conversation);
+  EXPECT_EQ(world_.desktop.FindWindowExA(0, conversation, "AIM_IMessage", nullptr), 0u);
 }
 
 TEST_F(AimTest, TheMembersOpenConversationIsUsedAndLeftOpen) {
@@ -63,11 +69,42 @@ TEST_F(AimTest, ARefusedMessageClosesTheNoticeAndTheWindow) {
   EXPECT_EQ(MessageWindow(), 0u);
 }
 
+// A message said while another one is being sent does not write into its window: the
+// member's conversation, whose message box the first one has filled, is left to it, and the
+// second goes through a window of its own.
+TEST_F(AimTest, AConversationWithTextInItsBoxIsNotWrittenOver) {
+  const Hwnd conversation = MembersConversation();
+  bool inner = false;
+  world_.loop.ScheduleWorld(world_.loop.Now(),
+                            [&] { inner = SendAimMessage(client_, "Bob", "said meanwhile"); });
+  EXPECT_TRUE(SendAimMessage(client_, "Bob", "said first"));
+  EXPECT_TRUE(inner);
+  std::sort(events_.begin(), events_.end());
+  EXPECT_EQ(events_,
+            (std::vector<std::string>{"[aim] Bob: said first", "[aim] Bob: said meanwhile"}));
+  EXPECT_NE(MessageWindow(), 0u);
+  EXPECT_TRUE(world_.desktop.IsWindow(conversation));
+}
+
+// AIM's notice belongs to the message window that owns it: a refusal of one message is not
+// taken for the answer to another sent meanwhile.
+TEST_F(AimTest, ANoticeAnswersOnlyTheMessageItBelongsTo) {
+  world_.aim.SetRefused("jo", true);
+  bool inner = false;
+  world_.loop.ScheduleWorld(world_.loop.Now() + 0.2,
+                            [&] { inner = SendAimMessage(client_, "Bob", "goes"); });
+  EXPECT_FALSE(SendAimMessage(client_, "Jo", "refused"));
+  EXPECT_TRUE(inner);
+  std::sort(events_.begin(), events_.end());
+  EXPECT_EQ(events_, (std::vector<std::string>{"[aim refused] Jo", "[aim] Bob: goes"}));
+  EXPECT_EQ(client_.FindTopWindow("#32770", "Information"), 0u);
+}
+
 TEST_F(AimTest, WithoutAimTheWaitEndsAtItsBound) {
   world_.aim.Stop();
   const double before = world_.loop.Now();
   EXPECT_FALSE(SendAimMessage(client_, "Bob", "hi"));
-  EXPECT_NEAR(world_.loop.Now() - before, kAimWindowUp.limit_s, 0.1);
+  EXPECT_NEAR(world_.loop.Now() - before, 10.0, 0.1);
 }
 
 }  // namespace

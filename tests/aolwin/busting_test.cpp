@@ -37,7 +37,7 @@ TEST_F(BustingTest, TheWaitDismissesTheNoticeOrSeesTheRoomOrEndsAtItsBound) {
 
   const double before = world_.loop.Now();
   EXPECT_FALSE(WaitForRoomOrNotice(client_, "Elsewhere"));
-  EXPECT_NEAR(world_.loop.Now() - before, kRoomOrNotice.limit_s, 0.1);
+  EXPECT_NEAR(world_.loop.Now() - before, 10.0, 0.1);
 }
 
 // Success is told on the tick after the one whose wait saw the room.
@@ -60,7 +60,7 @@ TEST_F(BustingTest, ATickThatComesWhileAnotherWaitsReturnsAtOnce) {
   });
   const double before = world_.loop.Now();
   EXPECT_FALSE(watch.Tick(client_, room_, watch_));  // nothing comes: the bound
-  EXPECT_NEAR(world_.loop.Now() - before, kRoomOrNotice.limit_s, 0.1);
+  EXPECT_NEAR(world_.loop.Now() - before, 10.0, 0.1);
   ASSERT_TRUE(inner_took.has_value());
   EXPECT_EQ(*inner_took, 0.0);
 }

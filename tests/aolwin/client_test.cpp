@@ -81,66 +81,174 @@ TEST_F(ClientTest, ControlTextKeepsItsNuls) {
   EXPECT_EQ(client_.ReadControlText(input), std::string("a\0b", 3));
 }
 
-TEST_F(ClientTest, ALineGoesOutWithItsPrefixAndTheDraftComesBack) {
-  world_.client.MemberTypes("half a thou");
-  client_.SendChatLine("<b>hi</b> ‹·›");
-  EXPECT_EQ(room_, std::vector<std::string>{"Joe Bloggs:\t</s><b>hi</b> ‹·›"});
-  EXPECT_EQ(world_.client.InputText(), "half a thou");
+// What happens in the world around one SendChatLine: before it (at 0) or that many seconds
+// after it began.
+struct Step {
+  enum Kind {
+    kType,    // the member types a whole new draft (the box is replaced)
+    kKeys,    // the member presses keys in the box, at its caret
+    kSlow,    // the client ignores the next `presses` Enter presses
+    kRefuse,  // the client takes no line until `at_s` (for ever when 0)
+    kClose,   // the client closes
+    kNested,  // the program sends `text` from inside the wait
+  };
+  Kind kind;
+  double at_s = 0;
+  std::string text = "";
+  int presses = 0;
+};
+
+struct SendCase {
+  const char* name;
+  std::vector<Step> world;
+  std::string line;
+  std::vector<std::string> room;  // the lines the room receives, in order
+  std::string draft;              // what the box holds afterwards
+};
+
+// The room receives the program's line once, with "</s>" in front, and the box holds the
+// member's draft afterwards, with whatever he typed meanwhile and nothing of the program's.
+TEST_F(ClientTest, ALineGoesOutOnceAndTheMembersDraftComesBack) {
+  const auto said = [](const std::string& text) { return "Joe Bloggs:\t</s>" + text; };
+  const SendCase cases[] = {
+      {"the draft comes back",
+       {{Step::kType, 0, "half a thou"}},
+       "<b>hi</b> ‹·›",
+       {said("<b>hi</b> ‹·›")},
+       "half a thou"},
+      {"an empty line sends nothing", {{Step::kType, 0, "draft"}}, "", {}, "draft"},
+      {"a slow client takes the line after more presses",
+       {{Step::kSlow, 0, "", 3}},
+       "patience",
+       {said("patience")},
+       ""},
+      {"a client that never takes the line",
+       {{Step::kRefuse}, {Step::kType, 0, "mine"}},
+       "refused",
+       {},
+       "mine"},
+      {"a client that refuses lines for a while",
+       {{Step::kRefuse, 2.0}},
+       "late but there",
+       {said("late but there")},
+       ""},
+      {"a whole draft typed while the client is slow",
+       {{Step::kType, 0, "first draft"},
+        {Step::kSlow, 0, "", 5},
+        {Step::kType, 0.015, "typed meanwhile"}},
+       "the reply",
+       {said("the reply")},
+       "typed meanwhile"},
+      {"a line sent from inside the wait",
+       {{Step::kType, 0, "draft"}, {Step::kNested, 0, "inner"}},
+       "outer",
+       {said("inner"), said("outer")},
+       "draft"},
+      {"no chat room", {{Step::kClose}}, "nobody hears", {}, ""},
+      {"keys pressed while the client is slow",
+       {{Step::kType, 0, "hel"}, {Step::kSlow, 0, "", 5}, {Step::kKeys, 0.015, "lo"}},
+       "the reply",
+       {said("the reply")},
+       "hello"},
+      {"keys into an empty box",
+       {{Step::kSlow, 0, "", 3}, {Step::kKeys, 0.015, "hi"}},
+       "reply",
+       {said("reply")},
+       "hi"},
+      {"keys between several presses",
+       {{Step::kType, 0, "a"},
+        {Step::kSlow, 0, "", 10},
+        {Step::kKeys, 0.015, "b"},
+        {Step::kKeys, 0.035, "cd"},
+        {Step::kKeys, 0.055, "e"}},
+       "reply",
+       {said("reply")},
+       "abcde"},
+      {"keys, then a whole new draft, then keys",
+       {{Step::kType, 0, "x"},
+        {Step::kSlow, 0, "", 10},
+        {Step::kKeys, 0.015, "yz"},
+        {Step::kType, 0.035, "new"},
+        {Step::kKeys, 0.055, "!"}},
+       "reply",
+       {said("reply")},
+       "new!"},
+      {"keys that read like the line",
+       {{Step::kSlow, 0, "", 5}, {Step::kKeys, 0.015, "</s>re"}},
+       "reply",
+       {said("reply")},
+       "</s>re"},
+      {"keys after the line went go on from his caret",
+       {{Step::kType, 0, "hel"}, {Step::kKeys, 0.05, "lo"}},
+       "reply",
+       {said("reply")},
+       "hello"},
+      {"keys while a line sent from inside the wait waits",
+       {{Step::kType, 0, "ab"},
+        {Step::kSlow, 0, "", 6},
+        {Step::kNested, 0, "inner"},
+        {Step::kKeys, 0.015, "c"}},
+       "outer",
+       {said("inner"), said("outer")},
+       "abc"},
+  };
+  for (const SendCase& c : cases) {
+    sim::World world(sim::WorldOptions{.home = home_.Path().string(), .member = "Joe Bloggs"});
+    world.client.SetPeople({"Bob"});
+    std::vector<std::string> room;
+    world.client.on_transcript_line = [&room](const std::string& line) { room.push_back(line); };
+    Client client(world.desktop, world.loop, ui_);
+    const double start = world.loop.Now();
+    for (const Step& step : c.world) {
+      const auto act = [&world, &client, step] {
+        switch (step.kind) {
+          case Step::kType:
+            world.client.MemberTypes(step.text);
+            break;
+          case Step::kKeys:
+            world.client.MemberKeys(step.text);
+            break;
+          case Step::kSlow:
+            world.faults.IgnoreEnterPresses(step.presses);
+            break;
+          case Step::kRefuse:
+            world.faults.RefuseLines(true);
+            if (step.at_s > 0) {
+              world.loop.ScheduleWorld(world.loop.Now() + step.at_s,
+                                       [&world] { world.faults.RefuseLines(false); });
+            }
+            break;
+          case Step::kClose:
+            world.client.Close();
+            break;
+          case Step::kNested:
+            world.loop.Post([&client, text = step.text] { client.SendChatLine(text); });
+            break;
+        }
+      };
+      if (step.at_s == 0 || step.kind == Step::kRefuse) {
+        act();
+      } else {
+        world.loop.ScheduleWorld(start + step.at_s, act);
+      }
+    }
+    client.SendChatLine(c.line);
+    world.loop.WaitUntil(world.loop.Now() + 1);
+    EXPECT_EQ(room, c.room) << c.name;
+    EXPECT_EQ(world.client.InputText(), c.draft) << c.name;
+  }
 }
 
-TEST_F(ClientTest, AnEmptyLineSendsNothingAndLeavesTheBoxAlone) {
-  world_.client.MemberTypes("draft");
-  client_.SendChatLine("");
-  EXPECT_TRUE(room_.empty());
-  EXPECT_EQ(world_.client.InputText(), "draft");
-}
-
-TEST_F(ClientTest, ASlowClientTakesTheLineAfterMorePresses) {
-  world_.faults.IgnoreEnterPresses(3);
-  client_.SendChatLine("patience");
-  EXPECT_EQ(room_, std::vector<std::string>{"Joe Bloggs:\t</s>patience"});
-}
-
-TEST_F(ClientTest, AClientThatNeverTakesTheLineIsGivenUpOnAndTheDraftRestored) {
+TEST_F(ClientTest, AClientThatNeverTakesTheLineIsGivenUpOnAfterFiveSeconds) {
   world_.faults.RefuseLines(true);
-  world_.client.MemberTypes("mine");
   const double before = world_.loop.Now();
   client_.SendChatLine("refused");
-  EXPECT_TRUE(room_.empty());
-  EXPECT_EQ(world_.client.InputText(), "mine");
-  EXPECT_GE(world_.loop.Now() - before, Client::kLineTaken.limit_s);
-  EXPECT_LT(world_.loop.Now() - before, Client::kLineTaken.limit_s + 0.1);
+  EXPECT_GE(world_.loop.Now() - before, 5.0);
+  EXPECT_LT(world_.loop.Now() - before, 5.1);
 }
 
-TEST_F(ClientTest, AClientThatRefusesLinesForAWhileStillGetsTheLine) {
-  world_.faults.RefuseLines(true);
-  world_.loop.ScheduleWorld(world_.loop.Now() + 2.0, [&] { world_.faults.RefuseLines(false); });
-  client_.SendChatLine("late but there");
-  EXPECT_EQ(room_, std::vector<std::string>{"Joe Bloggs:\t</s>late but there"});
-}
-
-TEST_F(ClientTest, ADraftTypedWhileTheClientIsSlowIsNeitherSentNorLost) {
-  world_.client.MemberTypes("first draft");
-  world_.faults.IgnoreEnterPresses(5);
-  world_.loop.ScheduleWorld(world_.loop.Now() + 0.015,
-                            [&] { world_.client.MemberTypes("typed meanwhile"); });
-  client_.SendChatLine("the reply");
-  EXPECT_EQ(room_, std::vector<std::string>{"Joe Bloggs:\t</s>the reply"});
-  EXPECT_EQ(world_.client.InputText(), "typed meanwhile");
-}
-
-TEST_F(ClientTest, ALineSentFromInsideTheWaitKeepsBothLines) {
-  world_.client.MemberTypes("draft");
-  world_.loop.Post([&] { client_.SendChatLine("inner"); });
-  client_.SendChatLine("outer");
-  EXPECT_EQ(room_, (std::vector<std::string>{"Joe Bloggs:\t</s>inner", "Joe Bloggs:\t</s>outer"}));
-  EXPECT_EQ(world_.client.InputText(), "draft");
-}
-
-TEST_F(ClientTest, NoChatRoomNoLine) {
+TEST_F(ClientTest, AClosedClientNamesNobody) {
   world_.client.Close();
-  client_.SendChatLine("nobody hears");
-  EXPECT_TRUE(room_.empty());
   EXPECT_EQ(client_.OwnScreenName(), "");
 }
 
@@ -159,7 +267,7 @@ TEST_F(ClientTest, AMenuThatNeverComesIsGivenUpOnInTime) {
   world_.client.Close();
   const double before = world_.loop.Now();
   EXPECT_FALSE(client_.ChooseToolbarMenuItem(2));
-  EXPECT_NEAR(world_.loop.Now() - before, Client::kMenuUp.limit_s, 0.02);
+  EXPECT_NEAR(world_.loop.Now() - before, 5.0, 0.02);
 }
 
 TEST_F(ClientTest, AMessageBoxIsAnsweredWithTheSpaceBarOnItsOkButton) {

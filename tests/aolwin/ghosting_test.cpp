@@ -61,7 +61,7 @@ TEST_F(GhostingTest, ABuddyListThatNeverOpensIsGivenUpAfterTenSeconds) {
   world_.client.SetBuddyListStuck();
   const double before = world_.loop.Now();
   GhostOn(client_);
-  EXPECT_NEAR(world_.loop.Now() - before, kGhostStep.limit_s, 0.1);
+  EXPECT_NEAR(world_.loop.Now() - before, 10.0, 0.1);
   EXPECT_TRUE(events_.empty());
 }
 

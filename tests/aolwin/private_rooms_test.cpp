@@ -87,7 +87,7 @@ TEST_F(PrivateRoomsTest, AClientThatNeitherAnswersNorOpensTheRoomIsAnErrorAfterT
   world_.faults.IgnoreLinks(true);
   const double before = world_.loop.Now();
   EnterPrivateRoomQuietly(client_, said_, "Lost");
-  EXPECT_NEAR(world_.loop.Now() - before, kRoomOutcome.limit_s, 0.1);
+  EXPECT_NEAR(world_.loop.Now() - before, 10.0, 0.1);
   EXPECT_EQ(said_.lines, std::vector<std::string>{" error going to pr <font color=#98ccff>Lost "});
 }
 

@@ -102,6 +102,8 @@ TEST(ScenarioRunner, RefusesNumbersOutOfRangeAndWritesThatFail) {
       {"file " + blocker + "/notes.txt", "line 2: cannot write " + blocker + "/notes.txt"},
       {"tag " + dir / "missing.mp3" + " title=x",
        "line 2: cannot write a tag to " + dir / "missing.mp3"},
+      {"mkdir " + dir / "jelt.ini" + "\nini Handle handle Joe",
+       "line 3: cannot write " + dir / "jelt.ini"},
       // A line put off by "at" is reported under its own number once it has failed.
       {"at 1 mp3 " + blocker + "/late.mp3 1\nwait 2",
        "line 2: cannot write " + blocker + "/late.mp3"},
@@ -120,6 +122,7 @@ TEST(ScenarioRunner, RefusesLinesOfAShapeTheirVerbDoesNotTake) {
   const Refusal kCases[] = {
       {"hello there", "line 2: unknown verb 'hello'"},
       {"say Bob hi", "line 2: say takes NAME: TEXT"},
+      {"key", "line 2: key takes the characters to press"},
       {"welcome ajar", "line 2: welcome takes open or close"},
       {"welcome open now", "line 2: welcome takes open or close"},
       {"option Fast", "line 2: option takes Normal, Cont. or Rand"},

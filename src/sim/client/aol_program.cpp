@@ -152,4 +152,16 @@ void AolProgram::SetOffline(const std::string& name, bool offline) {
   }
 }
 
+bool AolProgram::Unanswered(const std::string& name) const {
+  return unanswered_.count(LowerName(name)) != 0;
+}
+
+void AolProgram::SetUnanswered(const std::string& name, bool unanswered) {
+  if (unanswered) {
+    unanswered_.insert(LowerName(name));
+  } else {
+    unanswered_.erase(LowerName(name));
+  }
+}
+
 }  // namespace jelt::sim::client

@@ -92,6 +92,9 @@ class AolProgram {
   // Who is not signed on to the service: the client refuses instant messages to them.
   bool Offline(const std::string& name) const;
   void SetOffline(const std::string& name, bool offline);
+  // Whom the service never answers: a message to them neither goes nor is refused.
+  bool Unanswered(const std::string& name) const;
+  void SetUnanswered(const std::string& name, bool unanswered);
   // Whether the member takes instant messages ("$IM_OFF" and "$IM_ON" switch it).
   bool TakesIms() const { return takes_ims_; }
   void SetTakesIms(bool takes) { takes_ims_ = takes; }
@@ -125,8 +128,9 @@ class AolProgram {
   HWND main_ = nullptr;
   bool signed_on_ = false;
   bool takes_ims_ = true;
-  std::set<std::string> ignored_;  // lower-cased
-  std::set<std::string> offline_;  // lower-cased
+  std::set<std::string> ignored_;     // lower-cased
+  std::set<std::string> offline_;     // lower-cased
+  std::set<std::string> unanswered_;  // lower-cased
   std::map<std::string, RoomPlan> room_plans_;
   bool buddy_list_stuck_ = false;
   std::map<std::string, bool> privacy_{{"Allow all members", true},

@@ -70,6 +70,7 @@ void SendImWindow::Answer() {
         kBoxCaption, MB_OK | MB_ICONASTERISK);
     return;
   }
+  if (program_.Unanswered(addressee_)) return;
   if (addressee_.empty() || program_.Offline(addressee_)) {
     program_.Tell("[im refused] " + addressee_);
     const std::string text = addressee_.empty() ? std::string("Please enter a screen name.")

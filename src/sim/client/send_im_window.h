@@ -4,7 +4,8 @@
 //
 // A moment after Send the client answers. The message goes and the window closes; or the
 // client says in a message box that the addressee is not signed on (or that no addressee was
-// named), and the window stays open. Sent to "$IM_OFF" or "$IM_ON", the message is the
+// named), and the window stays open; or, to a person the service never answers, nothing
+// happens at all. Sent to "$IM_OFF" or "$IM_ON", the message is the
 // client's own switch: the member's instant messages go off or on, a message box says so,
 // and the window stays open.
 #pragma once
