@@ -15,8 +15,6 @@ namespace {
 using platform::Form;
 
 constexpr std::string_view kTitle = "tag editor";
-constexpr std::string_view kKeys =
-    "↑ ↓ Tab: next box   type to fill it in   Enter: next box, or press the button";
 // A space and the row's mark stand before each caption.
 constexpr int kMarginColumns = 3;
 // Wide enough for the longest field, with a column for the cursor after it.
@@ -80,6 +78,13 @@ LineEditor TagEditorPanel::Shown(const platform::TextBox& box, int stop) const {
   return shown;
 }
 
+std::vector<KeyHint> TagEditorPanel::Keys() const {
+  return {{"↑ ↓ Tab", "next box"},
+          {"type", "fill it in"},
+          {"Enter", "next box, or press the button"},
+          {"← →", "between the buttons"}};
+}
+
 std::vector<StyledText> TagEditorPanel::RenderWindow(const Form& editor, int columns,
                                                      bool focused) const {
   const int caption_columns = CaptionColumns(editor);
@@ -110,7 +115,7 @@ std::vector<StyledText> TagEditorPanel::RenderWindow(const Form& editor, int col
   AppendStyled(buttons, ButtonText(editor, kCancelButton),
                focused && stop_ == kCancel ? kPanelChosenStyle : kButtonStyle);
   lines.push_back(std::move(buttons));
-  if (focused) lines.push_back(PanelKeys(kKeys));
+  if (focused) AddPanelKeys(lines, Keys(), columns);
   return lines;
 }
 

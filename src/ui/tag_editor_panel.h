@@ -20,6 +20,7 @@ class TagEditorPanel final : public FormPanel {
   explicit TagEditorPanel(Session& session);
 
   std::string Name() const override { return "edittags"; }
+  std::vector<KeyHint> Keys() const override;
   std::optional<PanelPlace> Cursor(int columns) const override;
   bool HandleKey(const Key& key) override;
 

@@ -35,13 +35,16 @@ TEST_F(PlayerPanelTest, ShowsTheSongItsTimesTheModeAndThePlayList) {
   // Half-way through the wait the elapsed time shows; the length is the file's.
   EXPECT_NE(Form1().player.Label2.Caption(), "00:00");
   EXPECT_THAT(lines[1], testing::EndsWith("  " + Form1().player.Label2.Caption() + " / 00:03"));
-  EXPECT_EQ(lines[2], " mode:  (•) Normal  ( ) Cont.  ( ) Rand    [Menu] [PLay List]");
+  // The mode line tightens to fit the labels whole.
+  EXPECT_EQ(lines[2], " mode:  (•) Normal  ( ) Cont.  ( ) Rand [Menu] [PLay List]");
   EXPECT_THAT(std::vector(lines.begin() + 3, lines.end()),
               ElementsAre("   1  A_Song.mp3", " ▶ 2  B_Song.mp3", "   3  C_Song.mp3"));
-  // With the focus, the keys it takes are listed under it.
+  // With the focus, the keys it takes are listed under it, as many as fit, and where the
+  // rest are.
   const std::vector<std::string> focused = Plain(panel.Render(kColumns, true));
-  ASSERT_EQ(focused.size(), 7u);
-  EXPECT_THAT(focused[6], HasSubstr("1 2 3: mode"));
+  ASSERT_EQ(focused.size(), 8u);
+  EXPECT_THAT(focused[6], StartsWith(" Enter: play the chosen song   space: pause, play"));
+  EXPECT_THAT(focused[7], testing::EndsWith("   F1: every key"));
 }
 
 TEST_F(PlayerPanelTest, ScrollsToKeepTheSelectionInSight) {
@@ -97,7 +100,7 @@ TEST_F(PlayerPanelTest, ThePlayListGrowsWithTheTerminal) {
 
 // The player's keys say the member's commands, which the program obeys as if he typed them.
 TEST_F(PlayerPanelTest, ThePlayersKeysSayTheirCommands) {
-  StartWith({"A.mp3", "B.mp3", "C.mp3"});
+  StartWith({"A.mp3", "B.mp3", "C.mp3"}, 30);
   PlayerPanel panel(program_.Session(), SaysAsMember());
   Type(panel, "\x1b[B ");  // stopped: space plays the selected song, as Enter does
   program_.Wait(1);

@@ -104,8 +104,9 @@ TEST_F(TagPanelsTest, TheEditorShowsItsBoxesAndButtonsWithTheCursorInTheFocusedB
               ElementsAre(AllOf(StartsWith("─ tag editor ───"), EndsWith("─ A_Song ─[x]")),
                           // The box being typed into says how full it is.
                           AllOf(StartsWith(" ▶ artist:  Ann "), EndsWith(" 3/30")),
-                          "   album:", "   title:   Tune", "   year:    1999", "   comment:",
-                          "   [ Set Tags ]  [ Cancel ]", HasSubstr("Enter: next box")));
+                          "   album:", "   title:   Tune", "   year:    1999",
+                          "   comment:", "   [ Set Tags ]  [ Cancel ]",
+                          StartsWith(" ↑ ↓ Tab: next box"), HasSubstr("Enter: next box")));
   // After the caption column, at the end of "Ann".
   EXPECT_EQ(panel.Cursor(kColumns), (PanelPlace{1, 15}));
   Type(panel, std::string(kDown) + std::string(kDown) + "\x01");  // title, Ctrl-A
