@@ -57,7 +57,9 @@ StyledText ShortenAtWord(const StyledText& text, int columns) {
   if (columns <= ellipsis) return {};
   StyledText cut = CutToWidth(text, columns - ellipsis);
   const std::string plain = Plain(cut);
-  const std::size_t space = plain.find_last_of(' ');
+  // A cut that falls on the end of a word keeps the word.
+  const bool at_word_end = Plain(text)[plain.size()] == ' ';
+  const std::size_t space = at_word_end ? std::string::npos : plain.find_last_of(' ');
   if (space != std::string::npos) {
     const std::size_t end = plain.find_last_not_of(' ', space);
     if (end != std::string::npos) cut = FirstBytes(cut, end + 1);

@@ -18,12 +18,15 @@ namespace {
 constexpr std::string_view kNoSongs = "no songs: set a directory with dir PATH";
 
 // " mp3: NAME" on the left and "ELAPSED / LENGTH" on the right; a name too long for the
-// line gives way to the times, shortened at the end of a word.
+// line gives way to the times, shortened at the end of a word, and on a line too narrow for
+// both the times give way to the name.
 StyledText SongLine(const platform::Form& window, std::string_view song, int columns) {
-  const std::string times = window.Get<platform::Label>("Label2").Caption() + " / " +
-                            window.Get<platform::Label>("Label3").Caption();
   constexpr std::string_view kHead = " mp3: ";
-  const int room = columns - DisplayWidth(times) - 2 - DisplayWidth(kHead);
+  constexpr int kLeastName = 8;
+  std::string times = "  " + window.Get<platform::Label>("Label2").Caption() + " / " +
+                      window.Get<platform::Label>("Label3").Caption();
+  if (columns - DisplayWidth(kHead) - DisplayWidth(times) < kLeastName) times.clear();
+  const int room = columns - DisplayWidth(kHead) - DisplayWidth(times);
   StyledText line;
   AppendStyled(line, kHead, kPanelTextStyle);
   StyledText name;
@@ -31,9 +34,10 @@ StyledText SongLine(const platform::Form& window, std::string_view song, int col
   name = ShortenAtWord(name, std::max(room, 0));
   for (const StyledRun& run : name)
     AppendStyled(line, run.text, run.style);
+  if (times.empty()) return line;
   AppendStyled(line, std::string(static_cast<std::size_t>(std::max(room - Width(name), 0)), ' '),
                kPanelTextStyle);
-  AppendStyled(line, "  " + times, kPanelValueStyle);
+  AppendStyled(line, times, kPanelValueStyle);
   return line;
 }
 

@@ -9,6 +9,7 @@
 #include "aolwin/people_list.h"
 #include "app/settings.h"
 #include "platform/text.h"
+#include "ui/header_line.h"
 #include "ui/menu_cursor.h"
 #include "ui/prompt_command.h"
 #include "ui/status_line.h"
@@ -92,7 +93,7 @@ TerminalApp::~TerminalApp() {
 }
 
 void TerminalApp::Wire() {
-  view_.header_parts = [this] { return HeaderParts(); };
+  view_.header_parts = [this] { return HeaderParts(session_, world_, state_, copies_ + 1); };
   world_.client.on_transcript_line = [this](const std::string& line) { view_.ShowRoomLine(line); };
   world_.client.on_message_box = [this](const std::string& text) {
     ShowNotices("The client shows a box: " + text);
@@ -177,7 +178,7 @@ void TerminalApp::OnLine(const std::string& line) {
           aolwin::NormalizeScreenName(world_.client.Member())) {
         SayAsMember(command.text);
       } else if (world_.client.ChatRoom() == 0) {
-        ShowNotices("Nobody hears " + command.name + ": " + WhoAndWhere() + ".");
+        ShowNotices("Nobody hears " + command.name + ": " + WhoAndWhere(world_) + ".");
       } else {
         world_.client.Say(command.name, command.text);
       }
@@ -226,12 +227,12 @@ void TerminalApp::RunWorldLine(const std::string& line) {
     ShowNotices("/world is not available here.");
     return;
   }
-  const std::string before = WhoAndWhere();
+  const std::string before = WhoAndWhere(world_);
   if (const std::optional<std::string> failed = run_world_line(line)) {
     ShowNotices("/world " + line + ": " + *failed);
     return;
   }
-  const std::string after = WhoAndWhere();
+  const std::string after = WhoAndWhere(world_);
   ShowNotices("/world " + line + ": done" + (after != before ? "; " + after : "") + ".");
   RefreshWho();
 }
@@ -239,36 +240,6 @@ void TerminalApp::RunWorldLine(const std::string& line) {
 void TerminalApp::RefreshWho() {
   view_.SetMember(world_.client.Member());
   view_.RefreshHeader();
-}
-
-std::string TerminalApp::WhoAndWhere() const {
-  const std::string& member = world_.client.Member();
-  if (!world_.client.SignedOn()) return member + " signed off";
-  const platform::Hwnd room = world_.client.ChatRoom();
-  if (room == 0) return member + " in no room";
-  return member + " in " + platform::Cp1252ToUtf8(world_.desktop.CaptionOf(room));
-}
-
-// While a copy runs, the player's status comes first and says what it does; a state of
-// jelt's own is said only when there is no player to tell of.
-std::vector<LinePart> TerminalApp::HeaderParts() {
-  namespace rank = status_rank;
-  constexpr std::string_view kSeparator = "  ·  ";
-  std::vector<LinePart> parts;
-  if (const std::optional<PlayerStatus> status = CurrentPlayerStatus(session_)) {
-    parts = StatusParts(*status);
-  } else {
-    parts.push_back(Part(app::kProgramTitle, {}, rank::kState));
-  }
-  const bool signed_on = world_.client.SignedOn();
-  parts.push_back(
-      Part(WhoAndWhere(), {}, signed_on ? rank::kWhoAndWhere : rank::kHostState, kSeparator));
-  std::string state = state_;
-  if (copies_ > 0)
-    state += (state.empty() ? "" : " ") + ("(copy " + std::to_string(copies_ + 1) + ")");
-  if (!state.empty()) parts.push_back(Part(state, {}, rank::kHostState, kSeparator));
-  parts.push_back(Part("F1 help", {}, rank::kHelp, kSeparator));
-  return parts;
 }
 
 void TerminalApp::OnSignals(const std::vector<int>& signals) {

@@ -86,9 +86,6 @@ class TerminalApp {
   void RunWorldLine(const std::string& line);
   // The screen name and the room as the client has them now, on the prompt and the top line.
   void RefreshWho();
-  // "JoeBloggs in Lobby 12", or "JoeBloggs signed off".
-  std::string WhoAndWhere() const;
-  std::vector<LinePart> HeaderParts();
   void Suspend();
   TerminalSize FitToTerminal();
   void OnSignals(const std::vector<int>& signals);

@@ -186,7 +186,8 @@ StyledText TerminalScreen::ScrollbackMarker() const {
   text += " · PgDn goes on ──";
   StyledText marker;
   AppendStyled(marker, text, kMarkerStyle);
-  return marker;
+  // On the region's last row, a marker that ran past the edge would scroll the room.
+  return CutToWidth(marker, size_.columns);
 }
 
 void TerminalScreen::SetBottom(StyledText prefix, std::optional<LineEditor::Window> editor) {

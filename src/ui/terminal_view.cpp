@@ -48,6 +48,7 @@ TerminalView::TerminalView(TerminalScreen& screen, std::string member)
 
 void TerminalView::Open(TerminalSize size) {
   screen_.Open(size);
+  DrawHeader();
   DrawBottom();
 }
 
@@ -62,6 +63,7 @@ void TerminalView::Resume(TerminalSize size) {
   DrawBottom();
 }
 
+// The top line is fitted to the width anew.
 void TerminalView::Resize(TerminalSize size) {
   screen_.Resize(size);
   panel_lines_.clear();

@@ -121,6 +121,42 @@ TEST_F(PlayerPanelTest, ThePlayersKeysSayTheirCommands) {
   EXPECT_EQ(Form1().player.List4.ListIndex(), 0);
 }
 
+// At every width, the panel's lines fit, its title keeps its close spot, and the mode line
+// and the keys under it show whole labels and whole keys.
+TEST_F(PlayerPanelTest, ShowsWholeLabelsAndKeysAtEveryWidth) {
+  StartWith({"A_Song_With_A_Long_Name_That_Goes_On.mp3", "B.mp3"});
+  PlayerPanel panel(program_.Session(), SaysAsMember());
+  Say("p 1");
+  std::vector<std::string> entries;
+  for (const KeyHint& key : panel.Keys())
+    entries.push_back(std::string(key.keys) + ": " + std::string(key.does));
+  entries.push_back("F1: every key");
+  const auto whole = [](std::string line, const std::vector<std::string>& tokens) {
+    for (const std::string& token : tokens) {
+      for (std::size_t at; (at = line.find(token)) != std::string::npos;)
+        line.erase(at, token.size());
+    }
+    return line.find_first_not_of(' ') == std::string::npos;
+  };
+  for (int columns = 20; columns <= 300; ++columns) {
+    const std::vector<StyledText> styled = panel.Render(columns, true);
+    // The list's entries are cut at the edge as the terminal cuts them; the panel's own lines
+    // fit.
+    for (std::size_t row = 0; row < styled.size(); ++row) {
+      if (row == 3 || row == 4) continue;
+      ASSERT_LE(Width(styled[row]), columns) << columns << ": line " << row;
+    }
+    const std::vector<std::string> lines = Plain(styled);
+    EXPECT_THAT(lines[0], testing::EndsWith("[x]")) << columns;
+    EXPECT_TRUE(
+        whole(lines[2], {" mode:", "(•) Normal", "( ) Cont.", "( ) Rand", "[Menu]", "[PLay List]"}))
+        << columns << ": " << lines[2];
+    EXPECT_THAT(lines[2], HasSubstr("(•) Normal")) << columns;
+    for (std::size_t row = 5; row < lines.size(); ++row)
+      EXPECT_TRUE(whole(lines[row], entries)) << columns << ": " << lines[row];
+  }
+}
+
 TEST_F(PlayerPanelTest, AModeWithNoSongsShowsItsBoxAndGoesBackToNormal) {
   StartWith({});
   PlayerPanel panel(program_.Session(), SaysAsMember());
@@ -269,6 +305,40 @@ TEST_F(WindowPanelsTest, TheMouseWorksThePanelsAsOnTheWindows) {
   EXPECT_EQ(program_.Session().FindForm("Form3"), nullptr);
   EXPECT_TRUE(Form1().Visible());
   EXPECT_THAT(written, HasSubstr(std::string(kMouseOn)));
+}
+
+// Through the view: the panel that a key of a panel opens takes the focus, and a word typed
+// into a panel that does not take its first letter lands whole in the prompt.
+TEST_F(WindowPanelsTest, TheFocusFollowsWhatOpensAndTypingLandsWholeInThePrompt) {
+  StartWith(Songs(3));
+  TerminalScreen screen([](std::string_view) {}, ColourDepth::kNone);
+  TerminalView view(screen, "JoeBloggs");
+  view.Open({40, kColumns});
+  std::vector<std::string> said;
+  view.on_line = [&said](const std::string& line) { said.push_back(line); };
+  PlayerPanel player(program_.Session(), SaysAsMember());
+  PlaylistPanel playlist(program_.Session());
+  view.AddPanel(player);
+  view.AddPanel(playlist);
+  const auto type = [&view](std::string_view bytes) { view.HandleKeys(TypedKeys(bytes)); };
+  const struct {
+    std::string keys;
+    std::string focus;
+  } steps[] = {
+      {"\x1bOQ", "player"},  // F2
+      {"l", "playlist"},     // "PLay List": the play list window opens in the main one's place
+      {"x", "player"},       // its corner label: the main window comes back
+      // "r" is no key of the player's: the prompt takes the word, its "t" and its Enter too.
+      {"restart\r", ""},
+      {"\x1bOQ", "player"},
+      {"vtags\r", ""},
+  };
+  for (const auto& step : steps) {
+    type(step.keys);
+    EXPECT_EQ(view.FocusedPanelName(), step.focus) << step.keys;
+  }
+  EXPECT_THAT(said, ElementsAre("restart", "vtags"));
+  EXPECT_EQ(Form1().player.modes.Selected(), player::kNormal);
 }
 
 }  // namespace
