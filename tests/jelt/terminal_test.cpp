@@ -303,6 +303,23 @@ TEST_F(JeltOnATerminal, TheFocusFollowsAPanelThatOpensAndTypingGoesToThePrompt) 
   EXPECT_TRUE(WaitForRow("JoeBloggs: time?")) << Screen();
 }
 
+// Signed off, a line typed goes nowhere, and jelt says so; a world line is acknowledged,
+// and the prompt and the top line name whoever signed on.
+TEST_F(JeltOnATerminal, SaysWhenALineGoesNowhereAndWhoSignedOn) {
+  Start(Parent::kNone);
+  AnswerTheFirstBoxes();
+  Type("signoff\r");
+  ASSERT_TRUE(WaitFor([&] {
+    return screen_.Row(1).find("JoeBloggs signed off") != std::string::npos;
+  })) << Screen();
+  Type("next\r");
+  EXPECT_TRUE(WaitForRow("JoeBloggs is signed off, so the line goes nowhere")) << Screen();
+  Type("/world signon Alice\r");
+  EXPECT_TRUE(WaitForRow("/world signon Alice: done; Alice in Lobby 12.")) << Screen();
+  EXPECT_TRUE(WaitFor([&] { return screen_.Row(24).starts_with("Alice›"); })) << Screen();
+  EXPECT_NE(screen_.Row(1).find("Alice in Lobby 12"), std::string::npos) << screen_.Row(1);
+}
+
 // However jelt is made to end, by a fault or by a request to stop, the terminal is given
 // back: its modes, the normal screen, the mouse's reports stopped.
 class JeltEndedBySignal : public JeltOnATerminal, public testing::WithParamInterface<int> {};
