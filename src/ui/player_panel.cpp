@@ -209,7 +209,7 @@ bool PlayerPanel::HandleKey(const Key& key) {
   if (key.code == KeyCode::kEnter || key == CharKey(' ')) {
     platform::ListBox& list = window->Get<platform::ListBox>("List4");
     if (list.ListCount() == 0) {
-      note_ = "No song to play: " + std::string(kNoSongs) + ".";
+      note_ = "Nothing to play: set a directory with dir PATH.";
       return true;
     }
     session_.Run([window, &list] {

@@ -330,8 +330,9 @@ void TerminalView::RefreshPanels() {
     total += rendered.back().second.size();
   }
   // When they do not all fit, the panels without the focus show their titles alone, so that
-  // the focused one stays in sight.
-  const bool crowded = static_cast<int>(total) > screen_.MostPanelRows();
+  // the focused one stays in sight; with none focused, the area is cut at its bottom.
+  const bool crowded = focused_panel_.has_value() && menus_.empty() &&
+                       static_cast<int>(total) > screen_.MostPanelRows();
   for (auto& [i, panel_lines] : rendered) {
     const bool focused = focused_panel_ == i && menus_.empty();
     if (crowded && !focused && panel_lines.size() > 1) panel_lines.resize(1);

@@ -281,9 +281,12 @@ TEST_F(JeltOnATerminal, DrawsEverySizeAndOutlastsAStormOfResizes) {
   }
   for (int i = 0; i < 200; ++i)
     Resize(1 + (i * 37) % 100, 1 + (i * 53) % 300);
+  // What was drawn for a size of the storm may come after the model took the last size.
   Resize(30, 100);
-  ASSERT_TRUE(WaitFor([&] { return screen_.Row(30).starts_with("JoeBloggs›"); })) << Screen();
-  EXPECT_NE(screen_.Row(1).find("F1 help"), std::string::npos) << screen_.Row(1);
+  EXPECT_TRUE(WaitFor([&] {
+    return screen_.Row(30).starts_with("JoeBloggs›") &&
+           screen_.Row(1).find("F1 help") != std::string::npos;
+  })) << Screen();
   EXPECT_EQ(::waitpid(pid_, nullptr, WNOHANG), 0);
 }
 

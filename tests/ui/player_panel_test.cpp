@@ -6,11 +6,13 @@
 #include "ui/directory_panel.h"
 #include "ui/display_width.h"
 #include "ui/panel_fixture.h"
+#include "ui/player_keys.h"
 #include "ui/playlist_panel.h"
 
 namespace jelt::ui {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -155,6 +157,68 @@ TEST_F(PlayerPanelTest, ShowsWholeLabelsAndKeysAtEveryWidth) {
     for (std::size_t row = 5; row < lines.size(); ++row)
       EXPECT_TRUE(whole(lines[row], entries)) << columns << ": " << lines[row];
   }
+}
+
+// A seek never asks for a place outside the song: near an end it goes as far as the song
+// goes, keeping a second for the command's way through the room while the song plays.
+TEST(PlayerKeysTest, ASeekStaysInsideTheSong) {
+  using State = PlayerStatus::State;
+  const struct {
+    State state;
+    double position_s;
+    double length_s;
+    KeyCode key;
+    std::optional<std::string> said;
+  } kCases[] = {
+      {State::kPlaying, 5, 100, KeyCode::kRight, "fwd 10"},
+      {State::kPlaying, 95.5, 100, KeyCode::kRight, "fwd 3"},
+      {State::kPaused, 95.5, 100, KeyCode::kRight, "fwd 4"},
+      {State::kPlaying, 99.5, 100, KeyCode::kRight, "fwd 0"},
+      {State::kPlaying, 50, 100, KeyCode::kLeft, "rew 10"},
+      {State::kPlaying, 4.7, 100, KeyCode::kLeft, "rew 4"},
+      {State::kStopped, 0, 0, KeyCode::kRight, std::nullopt},  // no song open
+  };
+  for (const auto& c : kCases) {
+    PlayerStatus status;
+    status.state = c.state;
+    status.position_s = c.position_s;
+    status.length_s = c.length_s;
+    EXPECT_EQ(PlayerCommandForKey(PlainKey(c.key), status), c.said) << c.position_s;
+  }
+}
+
+TEST_F(PlayerPanelTest, NearTheEndRightSeeksToItAndTheProgramTakesIt) {
+  StartWith({"A.mp3"}, 5);
+  PlayerPanel panel(program_.Session(), SaysAsMember());
+  Say("p 1");
+  program_.Wait(1.5);
+  program_.TakeOutput();
+  Type(panel, "\x1b[C");
+  program_.Wait(1);
+  const std::vector<std::string> output = program_.TakeOutput();
+  EXPECT_THAT(output, testing::Contains("JoeBloggs:\tfwd 1"));
+  EXPECT_THAT(output, testing::Not(testing::Contains(HasSubstr("Must be a number"))));
+}
+
+// With no song chosen, space and Enter play the first; rolled up, the panel is its title.
+TEST_F(PlayerPanelTest, SpacePlaysTheFirstSongAndURollsTheWindowUp) {
+  StartWith({"A.mp3", "B.mp3"});
+  PlayerPanel panel(program_.Session(), SaysAsMember());
+  Type(panel, " ");
+  EXPECT_EQ(Form1().player.OpenPath(), MusicPath("A.mp3"));
+  Type(panel, "u");
+  EXPECT_THAT(Plain(panel.Render(kColumns, false)),
+              ElementsAre(AllOf(StartsWith("─ jelt mp³·² ─"), HasSubstr(" rolled up ─"))));
+  Type(panel, "u");
+  EXPECT_EQ(Plain(panel.Render(kColumns, false)).size(), 5u);
+}
+
+TEST_F(PlayerPanelTest, SpaceWithNoSongsSaysHowToGetSome) {
+  StartWith({});
+  PlayerPanel panel(program_.Session(), SaysAsMember());
+  Type(panel, " ");
+  EXPECT_THAT(Plain(panel.Render(kColumns, false)),
+              testing::Contains(" Nothing to play: set a directory with dir PATH."));
 }
 
 TEST_F(PlayerPanelTest, AModeWithNoSongsShowsItsBoxAndGoesBackToNormal) {
