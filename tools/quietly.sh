@@ -41,7 +41,10 @@ printf '%s ... ' "$what" >&2
   while IFS= read -r line; do
     $moving || continue
     [[ $line =~ ^\[\ *([0-9]+)%\] ]] || continue
-    shown="$what ... ${BASH_REMATCH[1]}% $(step_of "$line")"
+    percent=${BASH_REMATCH[1]}
+    step=$(step_of "$line")
+    [[ -n $step ]] || continue
+    shown="$what ... $percent% $step"
     # One line that never wraps, so that the carriage return finds its start.
     printf '\r\033[K%s' "${shown:0:$((columns - 1))}" >&2
   done
