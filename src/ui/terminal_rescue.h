@@ -5,8 +5,8 @@
 // standard error where it went, with what was captured of it and not yet shown (the last
 // words of an abort, say), and lets the signal go on to whatever handled it before,
 // or to its default action, so that the program still ends as the fault would end it.
-// Everything the handler does is safe in a signal handler: write(), tcsetattr(), dup2() and
-// raise() on memory that was filled in before.
+// Everything the handler does is safe in a signal handler: write(), read(), tcsetattr(),
+// dup2(), sigaction() and raise(), on memory that was filled in before.
 #pragma once
 
 #include <termios.h>
