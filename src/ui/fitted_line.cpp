@@ -37,13 +37,14 @@ std::string Plain(const StyledText& text) {
   return plain;
 }
 
-// The parts at `shown` joined, the one at `shortened` (if any) cut to `columns`.
+// The parts at `shown` joined, with their tight leads or not, the one at `shortened` (if
+// any) cut to `columns`.
 StyledText Join(const std::vector<LinePart>& parts, const std::vector<std::size_t>& shown,
-                std::size_t shortened = SIZE_MAX, int columns = 0) {
+                bool tight, std::size_t shortened = SIZE_MAX, int columns = 0) {
   StyledText out;
   for (const std::size_t index : shown) {
     const LinePart& part = parts[index];
-    if (!out.empty()) Append(out, part.lead);
+    if (!out.empty()) Append(out, tight ? part.tight_lead : part.lead);
     Append(out, index == shortened ? ShortenAtWord(part.text, columns) : part.text);
   }
   return out;
@@ -72,10 +73,12 @@ StyledText ShortenAtWord(const StyledText& text, int columns) {
 StyledText JoinParts(const std::vector<LinePart>& parts) {
   std::vector<std::size_t> all(parts.size());
   std::iota(all.begin(), all.end(), 0);
-  return Join(parts, all);
+  return Join(parts, all, false);
 }
 
 StyledText FitParts(const std::vector<LinePart>& parts, int columns) {
+  const StyledText whole = JoinParts(parts);
+  if (Width(whole) <= columns) return whole;
   // The order in which parts go: the lowest rank first, and of equal ranks the rightmost.
   std::vector<std::size_t> going(parts.size());
   std::iota(going.begin(), going.end(), 0);
@@ -86,18 +89,18 @@ StyledText FitParts(const std::vector<LinePart>& parts, int columns) {
     std::vector<std::size_t> shown(going.begin() + static_cast<std::ptrdiff_t>(dropped),
                                    going.end());
     std::sort(shown.begin(), shown.end());
-    const StyledText whole = Join(parts, shown);
-    if (Width(whole) <= columns) return whole;
+    const StyledText tight = Join(parts, shown, true);
+    if (Width(tight) <= columns) return tight;
     for (const std::size_t index : shown) {
       const LinePart& part = parts[index];
       if (!part.shortens) continue;
-      const int room = columns - (Width(whole) - Width(part.text));
+      const int room = columns - (Width(tight) - Width(part.text));
       const bool alone_at_its_rank =
           std::all_of(shown.begin(), shown.end(),
                       [&](std::size_t other) { return parts[other].rank >= part.rank; });
       const int least = alone_at_its_rank ? 1 : kShortestWhileOthersShow;
       if (room >= least && !ShortenAtWord(part.text, room).empty())
-        return Join(parts, shown, index, room);
+        return Join(parts, shown, true, index, room);
     }
   }
   return {};
@@ -107,6 +110,11 @@ LinePart Part(std::string_view text, const TextStyle& style, int rank, std::stri
               const TextStyle& lead_style) {
   LinePart part;
   AppendStyled(part.lead, lead, lead_style);
+  // Two blanks or more either side of a separator tighten to one.
+  std::string tight(lead);
+  for (std::size_t at; (at = tight.find("  ")) != std::string::npos;)
+    tight.erase(at, 1);
+  AppendStyled(part.tight_lead, tight, lead_style);
   AppendStyled(part.text, text, style);
   part.rank = rank;
   return part;

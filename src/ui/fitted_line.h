@@ -1,6 +1,7 @@
 // A line of parts that matter more or less, fitted to a width: the parts keep their order,
 // and the least important give way first, whole, so that what is shown is never cut in the
-// middle of a word or a label. One part may give way by growing shorter instead, cut at the
+// middle of a word or a label. Before any gives way, the blanks around the separators
+// tighten ("  ·  " becomes " · "). One part may give way by growing shorter instead, cut at the
 // end of a word and marked "…" (a song's name); it does so before any part is dropped, down
 // to a shortest width, and below that only once every part beneath it is gone.
 #pragma once
@@ -13,8 +14,10 @@
 namespace jelt::ui {
 
 struct LinePart {
-  // What stands before the part when another part is shown before it (a separator).
+  // What stands before the part when another part is shown before it (a separator), and
+  // the same tightened.
   StyledText lead;
+  StyledText tight_lead;
   StyledText text;
   // Parts of lower rank are dropped first.
   int rank = 0;

@@ -216,8 +216,8 @@ TEST_F(JeltOnATerminal, RunsFromStartToEndAndLeavesTheTerminalAsItWas) {
   // A command said in the room, obeyed, and the top line tells of it.
   Type("vol 40\r");
   ASSERT_TRUE(WaitForRow("vol set to 40%"));
-  ASSERT_TRUE(WaitForRow("vol 40%  ·"));
-  EXPECT_EQ(RowWith("vol 40%  ·"), 1);
+  EXPECT_TRUE(WaitFor([&] { return screen_.Row(1).find("vol 40%") != std::string::npos; }))
+      << screen_.Row(1);
 
   // A narrower, shorter terminal: everything is drawn anew to its size, the prompt on the
   // last row.

@@ -46,16 +46,16 @@ TEST(FittedLineTest, DropsTheLeastImportantPartsWholeAndShortensTheSongAtAWord) 
       {200,
        "paused Brother John Sleeps In The Morning  01:23 / 04:56  ·  vol 80%  ·  mute  ·  "
        "repeat  ·  Cont.  ·  3/12  ·  JoeBloggs in Lobby 12  ·  F1 help"},
-      // The song gives way first, down to a shortest width; when that is not enough, the
-      // song's place goes, then the mode, who and where, repeat, the volume, mute.
+      // The separators tighten first; then the song gives way, down to a shortest width,
+      // and then the song's place, the mode, who and where, repeat, the volume, mute.
       {140,
-       "paused Brother John Sleeps In The…  01:23 / 04:56  ·  vol 80%  ·  mute  ·  repeat  ·  "
-       "Cont.  ·  3/12  ·  JoeBloggs in Lobby 12  ·  F1 help"},
+       "paused Brother John Sleeps In The Morning 01:23 / 04:56 · vol 80% · mute · repeat · "
+       "Cont. · 3/12 · JoeBloggs in Lobby 12 · F1 help"},
       {110,
-       "paused Brother John Sleeps In The Morning  01:23 / 04:56  ·  vol 80%  ·  mute  ·  "
-       "repeat  ·  F1 help"},
-      {80, "paused Brother John Sleeps In…  01:23 / 04:56  ·  vol 80%  ·  mute  ·  F1 help"},
-      {60, "paused Brother John Sleeps In…  01:23 / 04:56  ·  F1 help"},
+       "paused Brother John Sleeps… 01:23 / 04:56 · vol 80% · mute · repeat · Cont. · "
+       "JoeBloggs in Lobby 12 · F1 help"},
+      {80, "paused Brother John Sleeps In… 01:23 / 04:56 · vol 80% · mute · repeat · F1 help"},
+      {60, "paused Brother John Sleeps… 01:23 / 04:56 · mute · F1 help"},
       // With every part beneath it gone, the song gives way further, and then goes too.
       {40, "paused Brother John Sleeps In The…"},
       {20, "paused Brother John…"},
@@ -74,9 +74,11 @@ TEST(FittedLineTest, ShowsWholePartsAtEveryWidth) {
     const StyledText line = FitParts(parts, columns);
     ASSERT_LE(Width(line), columns);
     std::string rest = Plain(line);
+    // The separators tighten before any part gives way.
+    const bool whole = rest == Plain(JoinParts(parts));
     bool first = true;
     for (const LinePart& part : parts) {
-      const std::string lead = first ? "" : Plain(part.lead);
+      const std::string lead = first ? "" : Plain(whole ? part.lead : part.tight_lead);
       std::string text = Plain(part.text);
       if (part.shortens && !rest.starts_with(lead + text)) {
         // A shortened song ends with "…" at the end of one of its words.
