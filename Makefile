@@ -2,8 +2,13 @@
 # configure and build; `run` then starts jelt (with sample music when no music directory
 # is stored yet), `test` runs the whole suite twice: once built with g++, plain, and once
 # built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, so that both
-# compilers build the code on every run. `run` keeps the build quiet: one line a step,
-# and the build's whole output only when it fails (tools/quietly.sh).
+# compilers build the code on every run. `run` keeps the build quiet: one line a step, which
+# moves with the build's progress, and the build's whole output only when it fails
+# (tools/quietly.sh).
+#
+# `run` builds jelt alone: it installs only what jelt needs, and a build directory that it
+# makes leaves out the tests and the benchmarks (JELT_TESTS=OFF), which need more; one that
+# `test` made keeps them, and `run` builds only jelt in it. `test` asks for them.
 #
 # `windows` builds for 32-bit Windows with MinGW-w64 (cmake/mingw-i686.cmake) in
 # build-windows: what Windows can build today (see windows/CMakeLists.txt), after
@@ -18,19 +23,22 @@ FUZZ_SECONDS ?= 60
 
 .PHONY: run test fuzz windows
 
+# A build directory that exists keeps what it was configured with.
+RUN_CONFIG := $(if $(wildcard build/CMakeCache.txt),,-DJELT_TESTS=OFF)
+
 run:
-	@tools/install-deps.sh
-	@tools/quietly.sh "configuring" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@tools/install-deps.sh run
+	@tools/quietly.sh "configuring" cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo $(RUN_CONFIG)
 	@tools/quietly.sh "building jelt" cmake --build build -j$(JOBS) --target jelt
 	@tools/make-sample-music.sh build/apps/jelt
 	@build/apps/jelt/jelt
 
 test:
 	@tools/install-deps.sh
-	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJELT_TESTS=ON
 	cmake --build build -j$(JOBS)
 	ctest --test-dir build --output-on-failure -j$(JOBS)
-	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DJELT_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++
+	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DJELT_SANITIZE=ON -DJELT_TESTS=ON -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-asan -j$(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j$(JOBS)
 

@@ -68,8 +68,13 @@ int main(int argc, char** argv) {
       options.screen = *screen;
     } else if (script_path.empty() && (arg == "-" || arg[0] != '-')) {
       script_path = arg;
+    } else if (arg == "--home" || arg == "--member" || arg == "--seed" || arg == "--explore" ||
+               arg == "--clock" || arg == "--uptime" || arg == "--screen") {
+      return Usage(arg + " takes a value");
+    } else if (arg != "-" && arg[0] == '-') {
+      return Usage("unknown option " + jelt::ui::VisibleText(arg));
     } else {
-      return Usage();
+      return Usage("one script at a time, not also " + jelt::ui::VisibleText(arg));
     }
   }
   // Worlds drawn from the seed, each with a script of its own and the default options.

@@ -2,11 +2,11 @@
 
 namespace jelt::ui {
 
-namespace {
+namespace {}  // namespace
 
-constexpr std::string_view kKeys = "↑ ↓ PgUp PgDn Home End: scroll";
-
-}  // namespace
+std::vector<KeyHint> CommandListPanel::Keys() const {
+  return {{"↑ ↓ PgUp PgDn Home End", "scroll"}};
+}
 
 std::vector<StyledText> CommandListPanel::RenderWindow(const platform::Form& window, int columns,
                                                        bool focused) const {
@@ -15,7 +15,7 @@ std::vector<StyledText> CommandListPanel::RenderWindow(const platform::Form& win
   std::vector<StyledText> lines{Title(list_.Range(list.ListCount()), columns, focused)};
   for (StyledText& line : list_.Lines(list.Items(), -1, false, "(empty)"))
     lines.push_back(std::move(line));
-  if (focused) lines.push_back(PanelKeys(kKeys));
+  if (focused) AddPanelKeys(lines, Keys(), columns);
   return lines;
 }
 

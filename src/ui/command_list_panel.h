@@ -17,6 +17,7 @@ class CommandListPanel final : public FormPanel {
       : FormPanel(session, "Form7", "commands", CloseBy{std::string(kHide)}) {}
 
   std::string Name() const override { return "commands"; }
+  std::vector<KeyHint> Keys() const override;
   bool HandleKey(const Key& key) override;
   bool HandleMouse(const PanelClick& click) override;
 

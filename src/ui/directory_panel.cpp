@@ -9,11 +9,7 @@
 
 namespace jelt::ui {
 
-namespace {
-
-constexpr std::string_view kKeys = "↑ ↓: choose   Enter: open   d: next drive   o: ok   c: cancel";
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<std::string> DirectoryPanel::Entries(const std::string& path) const {
   std::vector<std::string> entries =
@@ -21,6 +17,10 @@ std::vector<std::string> DirectoryPanel::Entries(const std::string& path) const 
   std::sort(entries.begin(), entries.end());
   if (path != "/") entries.insert(entries.begin(), "..");
   return entries;
+}
+
+std::vector<KeyHint> DirectoryPanel::Keys() const {
+  return {{"↑ ↓", "choose"}, {"Enter", "open"}, {"d", "next drive"}, {"o", "ok"}, {"c", "cancel"}};
 }
 
 std::vector<StyledText> DirectoryPanel::RenderWindow(const platform::Form& window, int columns,
@@ -47,7 +47,7 @@ std::vector<StyledText> DirectoryPanel::RenderWindow(const platform::Form& windo
   list_.Follow(focused ? chosen_ : -1, static_cast<int>(entries.size()));
   for (StyledText& line : list_.Lines(entries, focused ? chosen_ : -1, false, "(none)"))
     lines.push_back(std::move(line));
-  if (focused) lines.push_back(PanelKeys(kKeys));
+  if (focused) AddPanelKeys(lines, Keys(), columns);
   return lines;
 }
 

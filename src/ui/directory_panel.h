@@ -20,6 +20,7 @@ class DirectoryPanel final : public FormPanel {
       : FormPanel(session, "Form2", "directory", CloseBy{"Command2"}) {}
 
   std::string Name() const override { return "dir"; }
+  std::vector<KeyHint> Keys() const override;
   bool HandleKey(const Key& key) override;
   bool HandleMouse(const PanelClick& click) override;
 

@@ -214,6 +214,7 @@ void AppendSgr(std::string& out, const TextStyle& style, ColourDepth depth) {
   if (style.bold) out += ";1";
   if (style.italic) out += ";3";
   if (style.underline) out += ";4";
+  if (style.reverse) out += ";7";
   if (style.color) AppendForeground(out, *style.color, depth);
   out += 'm';
 }

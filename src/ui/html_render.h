@@ -19,6 +19,8 @@ struct TextStyle {
   bool bold = false;
   bool italic = false;
   bool underline = false;
+  // Foreground and background swapped, as a highlight that shows without colours too.
+  bool reverse = false;
   bool operator==(const TextStyle&) const = default;
 };
 

@@ -6,7 +6,6 @@ namespace jelt::ui {
 
 namespace {
 
-constexpr std::string_view kKeys = "↑ ↓: highlight   Enter: choose   → ←: open, close   Esc: close";
 constexpr TextStyle kGreyedStyle{Rgb{0x6c, 0x6c, 0x6c}};
 
 // The first item from `from` on, going by `direction`, that is not a separator; -1 when
@@ -116,6 +115,10 @@ void MenuCursor::Close() {
   if (highlighted_.empty()) done_ = true;
 }
 
+std::vector<KeyHint> MenuKeys() {
+  return {{"↑ ↓", "highlight"}, {"Enter", "choose"}, {"→ ←", "open, close"}, {"Esc", "close"}};
+}
+
 std::vector<StyledText> MenuCursor::Lines(int columns) const {
   if (done_) return {};
   std::string title = menu_.Top().caption;
@@ -128,7 +131,7 @@ std::vector<StyledText> MenuCursor::Lines(int columns) const {
   const std::vector<platform::MenuItem>& items = Items();
   for (std::size_t at = 0; at < items.size(); ++at)
     lines.push_back(ItemLine(items[at], static_cast<int>(at) == highlighted_.back()));
-  lines.push_back(PanelKeys(kKeys));
+  AddPanelKeys(lines, MenuKeys(), columns);
   return lines;
 }
 

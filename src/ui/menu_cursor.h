@@ -12,8 +12,12 @@
 #include "platform/menu.h"
 #include "ui/html_render.h"
 #include "ui/terminal_keys.h"
+#include "ui/terminal_panel.h"
 
 namespace jelt::ui {
+
+// The keys an open menu takes.
+std::vector<KeyHint> MenuKeys();
 
 class MenuCursor {
  public:

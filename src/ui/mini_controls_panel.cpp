@@ -22,9 +22,11 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kGlyphs =
 }};
 constexpr int kGlyphCount = static_cast<int>(kGlyphs.size());
 
-constexpr std::string_view kKeys = "← →: choose   Enter: click   1–7: click that one";
-
 }  // namespace
+
+std::vector<KeyHint> MiniControlsPanel::Keys() const {
+  return {{"← →", "choose"}, {"Enter", "click"}, {"1–7", "click that one"}};
+}
 
 std::vector<StyledText> MiniControlsPanel::RenderWindow(const platform::Form& window, int columns,
                                                         bool focused) const {
@@ -42,7 +44,7 @@ std::vector<StyledText> MiniControlsPanel::RenderWindow(const platform::Form& wi
     AppendStyled(row, marked ? "]" : " ", kPanelTextStyle);
   }
   std::vector<StyledText> lines{Title("", columns, focused), row};
-  if (focused) lines.push_back(PanelKeys(kKeys));
+  if (focused) AddPanelKeys(lines, Keys(), columns);
   return lines;
 }
 

@@ -16,6 +16,7 @@ class MiniControlsPanel final : public FormPanel {
       : FormPanel(session, "Form5", "mini controls", CloseBy{std::string(kHide)}) {}
 
   std::string Name() const override { return "controls"; }
+  std::vector<KeyHint> Keys() const override;
   bool HandleKey(const Key& key) override;
   bool HandleMouse(const PanelClick& click) override;
 

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "app/form1.h"
 #include "app/settings.h"
 #include "player/player_state.h"
 #include "ui/display_width.h"
+#include "ui/fitted_line.h"
+#include "ui/mode_line.h"
 #include "ui/player_keys.h"
 #include "ui/status_line.h"
 
@@ -12,66 +15,30 @@ namespace jelt::ui {
 
 namespace {
 
-constexpr std::string_view kKeys =
-    "↑ ↓ PgUp PgDn Home End: choose a song   Enter: play it   space: pause, play   n b: next, "
-    "back   + -: volume   ← →: seek 10 s   1 2 3: mode Normal, Cont., Rand   l: PLay List   "
-    "u: roll up or down   m: Menu   t: the play list's menu (a right click)";
+constexpr std::string_view kNoSongs = "no songs: set a directory with dir PATH";
 
 // " mp3: NAME" on the left and "ELAPSED / LENGTH" on the right; a name too long for the
-// line gives way to the times.
-StyledText SongLine(const platform::Form& window, int columns) {
-  const std::string times = window.Get<platform::Label>("Label2").Caption() + " / " +
-                            window.Get<platform::Label>("Label3").Caption();
-  const int room = columns - DisplayWidth(times) - 3;
-  StyledText left;
-  AppendStyled(left, " mp3: ", kPanelTextStyle);
-  AppendStyled(left, window.Get<platform::Label>("Label4").Caption(), kPanelValueStyle);
-  StyledText line = CutToWidth(left, std::max(room, 0));
-  AppendStyled(line, std::string(static_cast<std::size_t>(std::max(room - Width(line), 0)), ' '),
-               kPanelTextStyle);
-  AppendStyled(line, "  " + times, kPanelValueStyle);
-  return line;
-}
-
-constexpr std::string_view kModeHead = " mode:";
-constexpr std::string_view kMenuLabel = "[Menu]";
-constexpr std::string_view kPlayListLabel = "[PLay List]";
-constexpr int kLabelGap = 4;
-
-// " mode:  (•) Normal  ( ) Cont.  ( ) Rand    [Menu] [PLay List]"
-StyledText ModeLine(const platform::OptionGroup& modes) {
+// line gives way to the times, shortened at the end of a word, and on a line too narrow for
+// both the times give way to the name.
+StyledText SongLine(const platform::Form& window, std::string_view song, int columns) {
+  constexpr std::string_view kHead = " mp3: ";
+  constexpr int kLeastName = 8;
+  std::string times = "  " + window.Get<platform::Label>("Label2").Caption() + " / " +
+                      window.Get<platform::Label>("Label3").Caption();
+  if (columns - DisplayWidth(kHead) - DisplayWidth(times) < kLeastName) times.clear();
+  const int room = columns - DisplayWidth(kHead) - DisplayWidth(times);
   StyledText line;
-  AppendStyled(line, kModeHead, kPanelTextStyle);
-  for (int mode = 0; mode < modes.Count(); ++mode) {
-    const bool chosen = modes.IsSelected(mode);
-    AppendStyled(line, chosen ? "  (•) " : "  ( ) ", chosen ? kPanelValueStyle : kPanelTextStyle);
-    AppendStyled(line, modes.Caption(mode), chosen ? kPanelChosenStyle : kPanelTextStyle);
-  }
-  AppendStyled(line, std::string(kLabelGap, ' '), kPanelTextStyle);
-  AppendStyled(line, kMenuLabel, kPanelValueStyle);
-  AppendStyled(line, " ", kPanelTextStyle);
-  AppendStyled(line, kPlayListLabel, kPanelValueStyle);
+  AppendStyled(line, kHead, kPanelTextStyle);
+  StyledText name;
+  AppendStyled(name, song, kPanelValueStyle);
+  name = ShortenAtWord(name, std::max(room, 0));
+  for (const StyledRun& run : name)
+    AppendStyled(line, run.text, run.style);
+  if (times.empty()) return line;
+  AppendStyled(line, std::string(static_cast<std::size_t>(std::max(room - Width(name), 0)), ' '),
+               kPanelTextStyle);
+  AppendStyled(line, times, kPanelValueStyle);
   return line;
-}
-
-// What a click on the mode line's column (from 1) falls on: a mode, "Menu" or "PLay List".
-struct ModeLineTarget {
-  std::optional<int> mode;
-  const char* label = nullptr;
-};
-
-ModeLineTarget TargetAt(const platform::OptionGroup& modes, int column) {
-  int at = static_cast<int>(kModeHead.size()) + 1;
-  for (int mode = 0; mode < modes.Count(); ++mode) {
-    const int end = at + 6 + DisplayWidth(modes.Caption(mode));
-    if (column >= at + 2 && column < end) return {mode, nullptr};
-    at = end;
-  }
-  at += kLabelGap;
-  if (column >= at && column < at + static_cast<int>(kMenuLabel.size())) return {{}, "Label13"};
-  at += static_cast<int>(kMenuLabel.size()) + 1;
-  if (column >= at && column < at + static_cast<int>(kPlayListLabel.size())) return {{}, "Label9"};
-  return {};
 }
 
 std::optional<int> ModeForKey(const Key& key) {
@@ -79,6 +46,10 @@ std::optional<int> ModeForKey(const Key& key) {
   if (key == CharKey('2')) return player::kContinuous;
   if (key == CharKey('3')) return player::kRandom;
   return std::nullopt;
+}
+
+bool RolledUp(const platform::Form& window) {
+  return window.Height() == app::Form1::kRolledHeight;
 }
 
 }  // namespace
@@ -121,20 +92,46 @@ PlayerPanel::PlayerPanel(Session& session, Say say)
     : FormPanel(session, "Form1", std::string(app::kProgramTitle), CloseBy{std::string(kHide)}),
       say_(std::move(say)) {}
 
+std::vector<KeyHint> PlayerPanel::Keys() const {
+  return {{"Enter", "play the chosen song"},
+          {"space", "pause, play"},
+          {"n b", "next, back"},
+          {"+ -", "volume"},
+          {"← →", "seek 10 s"},
+          {"1 2 3", "mode Normal, Cont., Rand"},
+          {"l", "PLay List"},
+          {"m", "Menu"},
+          {"t", "the play list's menu"},
+          {"u", "roll up or down"},
+          {"↑ ↓ PgUp PgDn Home End", "choose a song"}};
+}
+
 std::vector<StyledText> PlayerPanel::RenderWindow(const platform::Form& window, int columns,
                                                   bool focused) const {
+  columns_ = columns;
   const platform::ListBox& list = window.Get<platform::ListBox>("List4");
   const int count = list.ListCount();
   list_.Follow(list.ListIndex(), count);
-  std::vector<StyledText> lines{Title(list_.Range(count), columns, focused),
-                                SongLine(window, columns),
-                                ModeLine(window.Get<platform::OptionGroup>("modes"))};
+  // Rolled up, the window is its title strip alone.
+  if (RolledUp(window)) {
+    std::vector<StyledText> lines{Title("rolled up", columns, focused)};
+    if (focused) AddPanelKeys(lines, Keys(), columns);
+    return lines;
+  }
   const std::optional<PlayerStatus> status = CurrentPlayerStatus(session_);
-  for (StyledText& line :
-       list_.Lines(list.Items(), list.ListIndex(), true, "no songs: set a directory with dir PATH",
-                   status ? status->PlayingIndex() : -1))
+  std::vector<StyledText> lines{
+      Title(list_.Range(count), columns, focused),
+      SongLine(window, status ? status->song : "", columns),
+      ModeLine(window.Get<platform::OptionGroup>("modes"), columns).Line()};
+  for (StyledText& line : list_.Lines(list.Items(), list.ListIndex(), true, kNoSongs,
+                                      status ? status->PlayingIndex() : -1))
     lines.push_back(std::move(line));
-  if (focused) lines.push_back(PanelKeys(kKeys));
+  if (!note_.empty()) {
+    StyledText note;
+    AppendStyled(note, " " + note_, kPanelValueStyle);
+    lines.push_back(std::move(note));
+  }
+  if (focused) AddPanelKeys(lines, Keys(), columns);
   return lines;
 }
 
@@ -152,15 +149,16 @@ bool PlayerPanel::HandleMouse(const PanelClick& click) {
   const bool left = click.action == MouseAction::kLeftPress;
   const bool right = click.action == MouseAction::kRightPress;
   if (!left && !right) return false;
+  if (RolledUp(*window)) return false;
   if (click.line == 2 && left) {
-    const ModeLineTarget target =
-        TargetAt(window->Get<platform::OptionGroup>("modes"), click.column);
-    if (target.mode) {
-      platform::OptionGroup& modes = window->Get<platform::OptionGroup>("modes");
-      session_.Run([&modes, mode = *target.mode] { modes.Select(mode); });
-    } else if (target.label != nullptr) {
-      session_.Run(
-          [window, label = target.label] { window->Fire(label, platform::Event::kClick); });
+    platform::OptionGroup& modes = window->Get<platform::OptionGroup>("modes");
+    const std::optional<ModeLine::Target> target = ModeLine(modes, columns_).At(click.column);
+    if (target && target->mode) {
+      session_.Run([&modes, mode = *target->mode] { modes.Select(mode); });
+    } else if (target) {
+      session_.Run([window, label = std::string(target->label)] {
+        window->Fire(label, platform::Event::kClick);
+      });
     }
     return true;
   }
@@ -185,9 +183,15 @@ bool PlayerPanel::HandleMouse(const PanelClick& click) {
 bool PlayerPanel::HandleKey(const Key& key) {
   platform::Form* window = Window();
   if (window == nullptr) return false;
-  if (const std::optional<PlayerStatus> status = CurrentPlayerStatus(session_)) {
+  note_.clear();
+  const std::optional<PlayerStatus> status = CurrentPlayerStatus(session_);
+  if (status) {
     if (const std::optional<std::string> command = PlayerCommandForKey(key, *status)) {
       say_(*command);
+      return true;
+    }
+    if ((key.code == KeyCode::kRight || key.code == KeyCode::kLeft) && status->length_s <= 0) {
+      note_ = "No song is open to seek in: Enter or space plays the chosen one.";
       return true;
     }
   }
@@ -200,9 +204,20 @@ bool PlayerPanel::HandleKey(const Key& key) {
     session_.Run([window, control, event] { window->Fire(control, event); });
     return true;
   };
-  // Enter, and space on a stopped player, play the selected song as a double click does.
-  if (key.code == KeyCode::kEnter || key == CharKey(' '))
-    return fire("List4", platform::Event::kDblClick);
+  // Enter, and space on a stopped player, play the selected song as a double click does;
+  // with none selected, the first.
+  if (key.code == KeyCode::kEnter || key == CharKey(' ')) {
+    platform::ListBox& list = window->Get<platform::ListBox>("List4");
+    if (list.ListCount() == 0) {
+      note_ = "Nothing to play: set a directory with dir PATH.";
+      return true;
+    }
+    session_.Run([window, &list] {
+      if (list.ListIndex() < 0) list.SetListIndex(0);
+      window->Fire("List4", platform::Event::kDblClick);
+    });
+    return true;
+  }
   if (key == CharKey('l')) return fire("Label9", platform::Event::kClick);
   if (key == CharKey('u')) return fire("Label5", platform::Event::kDblClick);
   if (key == CharKey('m')) return fire("Label13", platform::Event::kClick);

@@ -1,7 +1,8 @@
 // The main window as a panel: the song on "mp3:" with its elapsed time and length, the
 // three end-of-song modes with the selected one marked, and the play list with its
 // selection and the song that plays. With the focus, Up and Down (Page Up, Page Down, Home,
-// End) move the play list's selection, Enter double-clicks it, the player's keys
+// End) move the play list's selection, Enter double-clicks it (with nothing selected, it
+// selects the first song), the player's keys
 // (ui/player_keys.h) say their chat commands, 1, 2 and 3 select the modes "Normal", "Cont."
 // and "Rand", which runs the mode buttons' own handling, l clicks "PLay List", u
 // double-clicks the title strip, m clicks "Menu" and t right-clicks the play list.
@@ -28,6 +29,7 @@ class PlayerPanel final : public FormPanel {
   PlayerPanel(Session& session, Say say);
 
   std::string Name() const override { return "player"; }
+  std::vector<KeyHint> Keys() const override;
   bool HandleKey(const Key& key) override;
   bool HandleMouse(const PanelClick& click) override;
   // The play list takes what a terminal of that many rows can give it, leaving the room
@@ -41,6 +43,10 @@ class PlayerPanel final : public FormPanel {
   // Where the play list is scrolled to belongs to the panel, not to the program: it
   // follows the selection however the selection moves.
   mutable ListWindow list_{kListRows};
+  // The width it was drawn at last, which a click on the mode line finds its items by.
+  mutable int columns_ = 80;
+  // A word of the panel's own about the last key, until the next.
+  std::string note_;
   Say say_;
 };
 

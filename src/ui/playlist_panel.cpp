@@ -8,8 +8,6 @@ namespace jelt::ui {
 
 namespace {
 
-constexpr std::string_view kKeys =
-    "↑ ↓ PgUp PgDn Home End: select   Enter: play   x: back to the main window   c: close";
 // The window's two close labels, under its lines: the corner label and "close".
 constexpr std::string_view kBackLabel = "[x] main window";
 constexpr std::string_view kCloseLabel = "[close]";
@@ -17,6 +15,13 @@ constexpr int kFirstLabelColumn = 2;
 constexpr int kLabelGap = 2;
 
 }  // namespace
+
+std::vector<KeyHint> PlaylistPanel::Keys() const {
+  return {{"↑ ↓ PgUp PgDn Home End", "select"},
+          {"Enter", "play"},
+          {"x", "back to the main window"},
+          {"c", "close"}};
+}
 
 std::vector<StyledText> PlaylistPanel::RenderWindow(const platform::Form& window, int columns,
                                                     bool focused) const {
@@ -31,7 +36,7 @@ std::vector<StyledText> PlaylistPanel::RenderWindow(const platform::Form& window
   AppendStyled(labels, std::string(kLabelGap, ' '), kPanelTextStyle);
   AppendStyled(labels, kCloseLabel, kPanelValueStyle);
   lines.push_back(std::move(labels));
-  if (focused) lines.push_back(PanelKeys(kKeys));
+  if (focused) AddPanelKeys(lines, Keys(), columns);
   return lines;
 }
 

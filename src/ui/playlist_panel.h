@@ -19,6 +19,7 @@ class PlaylistPanel final : public FormPanel {
       : FormPanel(session, "Form3", "play list", CloseBy{"Label1"}) {}
 
   std::string Name() const override { return "playlist"; }
+  std::vector<KeyHint> Keys() const override;
   bool HandleKey(const Key& key) override;
   bool HandleMouse(const PanelClick& click) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "player/player_state.h"
 #include "ui/terminal_panel_frame.h"
 
 namespace jelt::ui {
@@ -53,13 +54,20 @@ int OpenIndex(const player::Player& player) {
 
 }  // namespace
 
+std::string SongName(std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  return player::DisplayName(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
 PlayerStatus ReadPlayerStatus(player::Player& player) {
   platform::MediaEngine& engine = player.MediaPlayer1();
   PlayerStatus status;
   status.state = StateOf(engine.PlayState());
-  status.song = player.Label4.Caption();
+  status.song = SongName(player.OpenPath());
   status.elapsed = player.Label2.Caption();
   status.length = player.Label3.Caption();
+  status.position_s = engine.CurrentPosition();
+  status.length_s = engine.Duration();
   // "vol N" sets N % as 25 hundredths of a decibel a step below the loudest.
   status.volume_percent =
       std::clamp(static_cast<int>(std::lround((engine.Volume() + 2500) / 25.0)), 0, 100);
@@ -78,32 +86,36 @@ std::optional<PlayerStatus> CurrentPlayerStatus(Session& session) {
   return ReadPlayerStatus(program->MainWindow().player);
 }
 
+std::vector<LinePart> StatusParts(const PlayerStatus& status) {
+  namespace rank = status_rank;
+  const auto part = [](std::string_view text, const TextStyle& style, int rank) {
+    return Part(text, style, rank, kSeparator, kPanelTextStyle);
+  };
+  std::vector<LinePart> parts{Part(StateWord(status.state), kPanelChosenStyle, rank::kState)};
+  if (!status.song.empty()) {
+    LinePart song = Part(ShownText(status.song), kPanelValueStyle, rank::kSong, " ");
+    song.shortens = true;
+    parts.push_back(std::move(song));
+    parts.push_back(
+        Part(status.elapsed + " / " + status.length, kPanelTextStyle, rank::kTimes, "  "));
+  }
+  parts.push_back(
+      part("vol " + std::to_string(status.volume_percent) + "%", kPanelValueStyle, rank::kVolume));
+  if (status.muted) parts.push_back(part("mute", kPanelChosenStyle, rank::kMute));
+  if (status.repeating) parts.push_back(part("repeat", kPanelChosenStyle, rank::kRepeat));
+  if (!status.mode.empty()) parts.push_back(part(status.mode, kPanelValueStyle, rank::kMode));
+  parts.push_back(part(status.open_index >= 0 ? std::to_string(status.open_index + 1) + "/" +
+                                                    std::to_string(status.count)
+                                              : std::to_string(status.count) + " songs",
+                       kPanelValueStyle, rank::kPlace));
+  return parts;
+}
+
 StyledText StatusLine(const PlayerStatus& status) {
   StyledText line;
   AppendStyled(line, " ", kPanelTextStyle);
-  AppendStyled(line, StateWord(status.state), kPanelChosenStyle);
-  if (!status.song.empty()) {
-    AppendStyled(line, " " + std::string(ShownText(status.song)), kPanelValueStyle);
-    AppendStyled(line, "  " + status.elapsed + " / " + status.length, kPanelTextStyle);
-  }
-  AppendStyled(line, kSeparator, kPanelTextStyle);
-  AppendStyled(line, "vol " + std::to_string(status.volume_percent) + "%", kPanelValueStyle);
-  if (status.muted) {
-    AppendStyled(line, kSeparator, kPanelTextStyle);
-    AppendStyled(line, "mute", kPanelChosenStyle);
-  }
-  if (status.repeating) {
-    AppendStyled(line, kSeparator, kPanelTextStyle);
-    AppendStyled(line, "repeat", kPanelChosenStyle);
-  }
-  AppendStyled(line, kSeparator, kPanelTextStyle);
-  AppendStyled(line, status.mode, kPanelValueStyle);
-  AppendStyled(line, kSeparator, kPanelTextStyle);
-  AppendStyled(line,
-               status.open_index >= 0
-                   ? std::to_string(status.open_index + 1) + "/" + std::to_string(status.count)
-                   : std::to_string(status.count) + " songs",
-               kPanelValueStyle);
+  for (const StyledRun& run : JoinParts(StatusParts(status)))
+    AppendStyled(line, run.text, run.style);
   return line;
 }
 

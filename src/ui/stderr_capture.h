@@ -27,6 +27,8 @@ class StderrCapture {
 
   // Readable when something was written; -1 when nothing is captured.
   int ReadFd() const { return read_fd_; }
+  // Where standard error went before it was captured; -1 when nothing is captured.
+  int SavedFd() const { return saved_fd_; }
   // The whole lines written since the last call.
   std::string Take();
 

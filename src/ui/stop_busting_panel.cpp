@@ -10,7 +10,6 @@ namespace jelt::ui {
 namespace {
 
 constexpr std::string_view kStopButton = "Command1";
-constexpr std::string_view kKeys = "Enter or Space: press the button";
 // The button's line in the panel, and the column (from 1) where it begins.
 constexpr int kButtonLine = 1;
 constexpr int kButtonColumn = 4;
@@ -21,13 +20,17 @@ std::string ButtonText(const platform::Form& window) {
 
 }  // namespace
 
+std::vector<KeyHint> StopBustingPanel::Keys() const {
+  return {{"Enter or space", "press the button"}};
+}
+
 std::vector<StyledText> StopBustingPanel::RenderWindow(const platform::Form& window, int columns,
                                                        bool focused) const {
   StyledText button;
   AppendStyled(button, " " + std::string(kOtherMark), kPanelTextStyle);
   AppendStyled(button, ButtonText(window), focused ? kPanelChosenStyle : kPanelValueStyle);
   std::vector<StyledText> lines{Title("", columns, focused), std::move(button)};
-  if (focused) lines.push_back(PanelKeys(kKeys));
+  if (focused) AddPanelKeys(lines, Keys(), columns);
   return lines;
 }
 

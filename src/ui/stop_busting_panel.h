@@ -13,6 +13,7 @@ class StopBustingPanel final : public FormPanel {
   explicit StopBustingPanel(Session& session) : FormPanel(session, "Form8", "busting") {}
 
   std::string Name() const override { return "busting"; }
+  std::vector<KeyHint> Keys() const override;
   bool HandleKey(const Key& key) override;
   bool HandleMouse(const PanelClick& click) override;
 

@@ -15,14 +15,15 @@ namespace {
 using platform::Form;
 
 constexpr std::string_view kTitle = "tag editor";
-constexpr std::string_view kKeys =
-    "↑ ↓ Tab: next box   type to fill it in   Enter: next box, or press the button";
 // A space and the row's mark stand before each caption.
 constexpr int kMarginColumns = 3;
 // Wide enough for the longest field, with a column for the cursor after it.
 constexpr int kBoxColumnsMost = 32;
 constexpr TextStyle kBoxStyle{Rgb{0x98, 0xcc, 0xff}, false, false, true};
 constexpr TextStyle kButtonStyle{Rgb{0xaa, 0xbb, 0xcc}};
+// A character that a tag cannot keep stands out in its box, with or without colours.
+constexpr TextStyle kUnkeptStyle{Rgb{0xff, 0x87, 0x5f}, true, false, true, true};
+constexpr TextStyle kWarningStyle{Rgb{0xff, 0x87, 0x5f}};
 
 // Each row's caption label and text box, top to bottom, then the buttons.
 constexpr std::string_view kCaptions[] = {"Label1", "Label2", "Label3", "Label4", "Label5"};
@@ -68,6 +69,48 @@ std::string Count(const platform::TextBox& box) {
          std::to_string(box.MaxLength());
 }
 
+// A tag holds its text in Windows-1252, where the rest of Unicode becomes "?".
+bool KeptInATag(std::string_view character) {
+  return character == "?" || platform::Utf8ToCp1252(character) != "?";
+}
+
+// The text of a box, each character that a tag cannot keep marked.
+StyledText BoxText(std::string_view text) {
+  StyledText out;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t start = at;
+    platform::NextChar(text, at);
+    const std::string_view character = text.substr(start, at - start);
+    AppendStyled(out, character, KeptInATag(character) ? kBoxStyle : kUnkeptStyle);
+  }
+  return out;
+}
+
+// The characters of the boxes that a tag cannot keep, each once, in the order they come.
+std::vector<std::string> UnkeptCharacters(const Form& editor) {
+  std::vector<std::string> unkept;
+  for (const std::string_view box : kBoxes) {
+    const std::string_view text = ShownText(editor.Get<platform::TextBox>(box).Text());
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t start = at;
+      platform::NextChar(text, at);
+      const std::string character(text.substr(start, at - start));
+      if (!KeptInATag(character) &&
+          std::find(unkept.begin(), unkept.end(), character) == unkept.end())
+        unkept.push_back(character);
+    }
+  }
+  return unkept;
+}
+
+// What the boxes hold, all together.
+std::string BoxesText(const Form& editor) {
+  std::string text;
+  for (const std::string_view box : kBoxes)
+    text += std::string(ShownText(editor.Get<platform::TextBox>(box).Text())) + '\n';
+  return text;
+}
+
 }  // namespace
 
 TagEditorPanel::TagEditorPanel(Session& session)
@@ -78,6 +121,13 @@ LineEditor TagEditorPanel::Shown(const platform::TextBox& box, int stop) const {
   LineEditor shown;
   shown.SetText(ShownText(box.Text()));
   return shown;
+}
+
+std::vector<KeyHint> TagEditorPanel::Keys() const {
+  return {{"↑ ↓ Tab", "next box"},
+          {"type", "fill it in"},
+          {"Enter", "next box, or press the button"},
+          {"← →", "between the buttons"}};
 }
 
 std::vector<StyledText> TagEditorPanel::RenderWindow(const Form& editor, int columns,
@@ -98,7 +148,9 @@ std::vector<StyledText> TagEditorPanel::RenderWindow(const Form& editor, int col
     AppendStyled(line, chosen ? kChosenMark : kOtherMark, kPanelValueStyle);
     AppendStyled(line, PadToWidth(CaptionOf(editor, row), caption_columns),
                  chosen ? kPanelChosenStyle : kPanelTextStyle);
-    AppendStyled(line, PadToWidth(text, box_columns), kBoxStyle);
+    for (const StyledRun& run : BoxText(text))
+      AppendStyled(line, run.text, run.style);
+    AppendStyled(line, PadToWidth("", box_columns - DisplayWidth(text)), kBoxStyle);
     if (chosen) AppendStyled(line, " " + Count(box), kPanelValueStyle);
     lines.push_back(std::move(line));
   }
@@ -110,7 +162,22 @@ std::vector<StyledText> TagEditorPanel::RenderWindow(const Form& editor, int col
   AppendStyled(buttons, ButtonText(editor, kCancelButton),
                focused && stop_ == kCancel ? kPanelChosenStyle : kButtonStyle);
   lines.push_back(std::move(buttons));
-  if (focused) lines.push_back(PanelKeys(kKeys));
+  if (!warned_.empty() && warned_ == BoxesText(editor)) {
+    StyledText unkept;
+    std::string listed;
+    for (const std::string& character : UnkeptCharacters(editor))
+      listed += " " + character;
+    AppendStyled(unkept, " " + std::string(kOtherMark) + "A tag keeps none of" + listed + ":",
+                 kWarningStyle);
+    lines.push_back(std::move(unkept));
+    StyledText choice;
+    AppendStyled(
+        choice,
+        " " + std::string(kOtherMark) + "Enter writes each as \"?\"; ↑ goes back to change them.",
+        kWarningStyle);
+    lines.push_back(std::move(choice));
+  }
+  if (focused) AddPanelKeys(lines, Keys(), columns);
   return lines;
 }
 
@@ -128,6 +195,8 @@ std::optional<PanelPlace> TagEditorPanel::Cursor(int columns) const {
 bool TagEditorPanel::HandleKey(const Key& key) {
   Form* editor = Window();
   if (editor == nullptr || editor->Minimised()) return false;
+  // The word on unkept characters holds for the text it was said of.
+  if (!warned_.empty() && warned_ != BoxesText(*editor)) warned_.clear();
   // Keys that come while a button's work goes on are not for this window any more.
   if (pressing_) return true;
   switch (key.code) {
@@ -142,6 +211,13 @@ bool TagEditorPanel::HandleKey(const Key& key) {
       return true;
     case KeyCode::kEnter:
       if (stop_ == kSetTags) {
+        // Characters that the tag cannot keep are named before anything is written; Enter
+        // again on the same text writes them as "?".
+        const std::string text = BoxesText(*editor);
+        if (!UnkeptCharacters(*editor).empty() && warned_ != text) {
+          warned_ = text;
+          return true;
+        }
         Press(kSetTagsButton);
       } else if (stop_ == kCancel) {
         Press(kCancelButton);
@@ -181,6 +257,7 @@ void TagEditorPanel::Press(std::string_view button) {
       panel.pressing_ = false;
       panel.stop_ = 0;
       panel.line_stop_ = -1;
+      panel.warned_.clear();
     }
   } done{*this};
   pressing_ = true;

@@ -3,6 +3,9 @@
 // "Cancel". With the focus, Up, Down and Tab go
 // from box to box and on to the buttons; what is typed goes into the focused box, with the
 // prompt's line editing; Enter goes on to the next box, or presses the focused button.
+// A tag keeps Windows-1252 alone: a character beyond it is marked in its box as it is typed,
+// and "Set Tags" first names every such character, which it would write as "?"; pressed
+// again on the same text, it writes.
 #pragma once
 
 #include <optional>
@@ -20,6 +23,7 @@ class TagEditorPanel final : public FormPanel {
   explicit TagEditorPanel(Session& session);
 
   std::string Name() const override { return "edittags"; }
+  std::vector<KeyHint> Keys() const override;
   std::optional<PanelPlace> Cursor(int columns) const override;
   bool HandleKey(const Key& key) override;
 
@@ -45,6 +49,9 @@ class TagEditorPanel final : public FormPanel {
   int line_stop_ = -1;
   // A button's work is going on ("Set Tags" waits before the window goes).
   bool pressing_ = false;
+  // The boxes' text when "Set Tags" was pressed and the characters that the tag cannot keep
+  // were named; "" while none were.
+  std::string warned_;
 };
 
 }  // namespace jelt::ui

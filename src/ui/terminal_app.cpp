@@ -6,7 +6,11 @@
 #include <csignal>
 #include <initializer_list>
 
+#include "aolwin/people_list.h"
+#include "app/settings.h"
 #include "platform/text.h"
+#include "ui/header_line.h"
+#include "ui/menu_cursor.h"
 #include "ui/prompt_command.h"
 #include "ui/status_line.h"
 
@@ -43,19 +47,20 @@ std::string JoinNames(const std::vector<std::string>& names) {
 TerminalApp::TerminalApp(sim::World& world, const HostPorts& ports, std::vector<std::string> people,
                          int input_fd, int output_fd)
     : world_(world),
-      member_(world.Options().member),
       people_(std::move(people)),
       output_fd_(output_fd),
       input_fd_(input_fd),
       raw_(input_fd),
       signals_({SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT}),
       error_capture_(output_fd),
+      rescue_(output_fd, raw_.Saved(), RestoringSequence(),
+              {error_capture_.SavedFd(), error_capture_.ReadFd()}),
       screen_([fd = output_fd](std::string_view bytes) { WriteAll(fd, bytes); },
               ColourDepthFromEnvironment()),
-      view_(screen_, member_),
+      view_(screen_, world.client.Member()),
       ui_(view_, world.loop),
       system_(ports.system, world.system),
-      player_panel_(session_, [this](const std::string& line) { world_.client.MemberSends(line); }),
+      player_panel_(session_, [this](const std::string& line) { SayAsMember(line); }),
       playlist_panel_(session_),
       command_list_panel_(session_),
       mini_controls_panel_(session_),
@@ -88,18 +93,17 @@ TerminalApp::~TerminalApp() {
 }
 
 void TerminalApp::Wire() {
-  view_.player_status = [this]() -> std::optional<StyledText> {
-    const std::optional<PlayerStatus> status = CurrentPlayerStatus(session_);
-    if (!status) return std::nullopt;
-    return StatusLine(*status);
-  };
+  view_.header_parts = [this] { return HeaderParts(session_, world_, state_, copies_ + 1); };
   world_.client.on_transcript_line = [this](const std::string& line) { view_.ShowRoomLine(line); };
   world_.client.on_message_box = [this](const std::string& text) {
     ShowNotices("The client shows a box: " + text);
   };
   // What the client and AIM did besides the room's lines: a message that went, a window the
   // program hid.
-  world_.client.on_event = [this](const std::string& event) { ShowNotices(event); };
+  world_.client.on_event = [this](const std::string& event) {
+    ShowNotices(event);
+    RefreshWho();
+  };
   world_.aim.on_event = [this](const std::string& event) { ShowNotices(event); };
   session_.on_event = [this](const std::string& event) { OnSessionEvent(event); };
   view_.on_line = [this](const std::string& line) { OnLine(line); };
@@ -139,7 +143,7 @@ void TerminalApp::StartInput() {
 TerminalApp::Ending TerminalApp::Run() {
   view_.Open(FitToTerminal());
   ShowStatus("starting");
-  ShowNotices("Type a line to say it in the room as " + member_ +
+  ShowNotices("Type a line to say it in the room as " + world_.client.Member() +
               "; /as NAME: TEXT speaks as someone else; /help or F1 tells more.");
   StartInput();
   try {
@@ -166,11 +170,15 @@ void TerminalApp::OnLine(const std::string& line) {
   }
   switch (command.kind) {
     case PromptCommand::Kind::kSay:
-      world_.client.MemberSends(command.text);
+      SayAsMember(command.text);
       break;
     case PromptCommand::Kind::kSayAs:
-      if (platform::LowerCase(command.name) == platform::LowerCase(member_)) {
-        world_.client.MemberSends(command.text);
+      // The client writes a screen name in any case and with any spaces as the same member.
+      if (aolwin::NormalizeScreenName(command.name) ==
+          aolwin::NormalizeScreenName(world_.client.Member())) {
+        SayAsMember(command.text);
+      } else if (world_.client.ChatRoom() == 0) {
+        ShowNotices("Nobody hears " + command.name + ": " + WhoAndWhere(world_) + ".");
       } else {
         world_.client.Say(command.name, command.text);
       }
@@ -181,17 +189,14 @@ void TerminalApp::OnLine(const std::string& line) {
         world_.client.SetPeople(people_);
       }
       ShowNotices(people_.empty() ? "Nobody else is in the room."
-                                  : "In the room besides " + member_ + ": " + JoinNames(people_));
+                                  : "In the room besides " + world_.client.Member() + ": " +
+                                        JoinNames(people_));
       break;
     case PromptCommand::Kind::kPanel:
       if (!view_.FocusPanel(command.name)) ShowNotices("No panel " + command.name + " is shown.");
       break;
     case PromptCommand::Kind::kWorld:
-      if (!run_world_line) {
-        ShowNotices("/world is not available here.");
-      } else if (const std::optional<std::string> failed = run_world_line(command.text)) {
-        ShowNotices("/world " + command.text + ": " + *failed);
-      }
+      RunWorldLine(command.text);
       break;
     case PromptCommand::Kind::kHelp:
       ShowHelp();
@@ -202,6 +207,39 @@ void TerminalApp::OnLine(const std::string& line) {
       ShowNotices("jelt has no command /" + command.name + "; /help lists them.");
       break;
   }
+}
+
+void TerminalApp::SayAsMember(const std::string& line) {
+  if (!world_.client.SignedOn()) {
+    ShowNotices(world_.client.Member() + " is signed off, so the line goes nowhere; " +
+                "/world signon NAME signs on again.");
+  } else if (world_.client.ChatRoom() == 0) {
+    ShowNotices(world_.client.Member() + " is in no room, so the line goes nowhere.");
+  } else {
+    world_.client.MemberSends(line);
+  }
+}
+
+// A world line is acknowledged: what went wrong, or that it was done, with where the member
+// is now when that changed.
+void TerminalApp::RunWorldLine(const std::string& line) {
+  if (!run_world_line) {
+    ShowNotices("/world is not available here.");
+    return;
+  }
+  const std::string before = WhoAndWhere(world_);
+  if (const std::optional<std::string> failed = run_world_line(line)) {
+    ShowNotices("/world " + line + ": " + *failed);
+    return;
+  }
+  const std::string after = WhoAndWhere(world_);
+  ShowNotices("/world " + line + ": done" + (after != before ? "; " + after : "") + ".");
+  RefreshWho();
+}
+
+void TerminalApp::RefreshWho() {
+  view_.SetMember(world_.client.Member());
+  view_.RefreshHeader();
 }
 
 void TerminalApp::OnSignals(const std::vector<int>& signals) {
@@ -223,7 +261,7 @@ void TerminalApp::OnSignals(const std::vector<int>& signals) {
 void TerminalApp::Suspend() {
   view_.Suspend();
   raw_.Restore();
-  ::raise(SIGSTOP);
+  StopProcessGroup();
   raw_.MakeRaw();
   view_.Resume(FitToTerminal());
 }
@@ -253,7 +291,7 @@ void TerminalApp::OnSessionEvent(const std::string& event) {
 }
 
 void TerminalApp::ShowHelp() {
-  for (const std::string& line : HelpLines(member_, people_))
+  for (const std::string& line : HelpLines(world_.client.Member(), people_))
     view_.ShowNotice(line);
   std::string keys;
   int key = 2;
@@ -262,24 +300,26 @@ void TerminalApp::ShowHelp() {
   view_.ShowNotice("Panels above the room:" + (keys.empty() ? " none is shown now" : keys));
   view_.ShowNotice(
       "(or /panel NAME) take the keys, listed under the panel; Esc gives them back; Ctrl-X or "
-      "its [x] closes it.");
+      "its [x] closes it; ? (where the panel takes no text) or F1 is this help; a letter the "
+      "panel does not take goes to the prompt. A panel that a key of a panel opens takes them.");
+  view_.ShowNotice("The keys of each panel, when it is shown:");
+  for (const TerminalPanel* panel : view_.Panels()) {
+    const std::vector<KeyHint> keys = panel->Keys();
+    view_.ShowNotice("  " + panel->Name() + ": " +
+                     (keys.empty() ? "none of its own" : KeyHelp(keys)));
+  }
   view_.ShowNotice(
-      "In the player panel: space pause or play, n next, b back, + - volume, Left Right seek "
-      "10 s, Enter play the chosen song, 1 2 3 the modes; ? this help.");
+      "  In the player panel, 2 (Cont.) while no song plays starts the song after the chosen "
+      "one, not the chosen one, and Cont. goes on from there.");
+  view_.ShowNotice("  In a menu: " + KeyHelp(MenuKeys()));
   view_.ShowNotice("The chat commands, said in the room (Page Up reads back):");
   for (const std::string& line : ChatCommandHelpLines())
     view_.ShowNotice(line);
 }
 
-// While a copy runs, the player's status line comes first and says what it does; a state
-// of jelt's own is said only when there is no player to tell of.
 void TerminalApp::ShowStatus(std::string_view state) {
-  std::string status = state.empty() ? " " : " jelt mp³·²  ·  ";
-  status += member_ + " in " + world_.Options().room;
-  if (!state.empty()) status += "  ·  " + std::string(state);
-  if (copies_ > 0) status += " (copy " + std::to_string(copies_ + 1) + ")";
-  status += "  ·  F1 help";
-  view_.SetStatus(status);
+  state_ = state;
+  view_.RefreshHeader();
 }
 
 void TerminalApp::ShowNotices(std::string_view text) {

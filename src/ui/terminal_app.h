@@ -5,7 +5,11 @@
 // panels above the room while they are shown: the main window, the play list window, the
 // directory chooser, the tag viewer and the tag editor, in that order. The terminal is in raw
 // mode and on the alternate screen for as long as this object lives, and is given back
-// however it ends (a return, an exception, a signal to stop).
+// however it ends (a return, an exception, a signal to stop, a fault that kills it).
+//
+// What it shows of the member is what the client shows now: the screen name signed on (a
+// world line can sign another one on), the room he is in (the program's own commands move
+// him), or that he is signed off, when a line typed has nowhere to go.
 #pragma once
 
 #include <functional>
@@ -32,6 +36,7 @@
 #include "ui/tag_viewer_panel.h"
 #include "ui/terminal_input.h"
 #include "ui/terminal_mode.h"
+#include "ui/terminal_rescue.h"
 #include "ui/terminal_screen.h"
 #include "ui/terminal_signals.h"
 #include "ui/terminal_ui.h"
@@ -76,6 +81,11 @@ class TerminalApp {
   void Wire();
   void StartInput();
   void OnLine(const std::string& line);
+  // Says a line in the room as the member, or says why it cannot be said.
+  void SayAsMember(const std::string& line);
+  void RunWorldLine(const std::string& line);
+  // The screen name and the room as the client has them now, on the prompt and the top line.
+  void RefreshWho();
   void Suspend();
   TerminalSize FitToTerminal();
   void OnSignals(const std::vector<int>& signals);
@@ -86,13 +96,13 @@ class TerminalApp {
   [[noreturn]] void Leave(Ending ending);
 
   sim::World& world_;
-  const std::string member_;
   std::vector<std::string> people_;
   const int output_fd_;
   const int input_fd_;
   RawTerminal raw_;
   SignalPipe signals_;
   StderrCapture error_capture_;
+  TerminalRescue rescue_;
   TerminalScreen screen_;
   TerminalView view_;
   TerminalUi ui_;
@@ -108,6 +118,8 @@ class TerminalApp {
   StopBustingPanel stop_busting_panel_;
   Session session_;
   int copies_ = 0;
+  // A state of jelt's own for the top line ("starting"); "" while a copy runs.
+  std::string state_;
   // Last, so that it stops first: its thread posts to the loop on this object's behalf.
   std::optional<TerminalInput> input_;
 };

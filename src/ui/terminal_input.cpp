@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace jelt::ui {
 
@@ -19,7 +20,17 @@ TerminalInput::TerminalInput(int input_fd, int signal_fd, int error_fd,
   if (::pipe2(fds, O_CLOEXEC) != 0) return;
   stop_read_fd_ = fds[0];
   stop_write_fd_ = fds[1];
+  // The signals from outside go to the program's own thread, so that a stop that the program
+  // sends its group reaches the thread that sent it (see StopProcessGroup). The thread
+  // starts with the signal mask of the one that makes it.
+  sigset_t outside;
+  sigemptyset(&outside);
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH, SIGTSTP, SIGCONT})
+    sigaddset(&outside, signal);
+  sigset_t before;
+  ::pthread_sigmask(SIG_BLOCK, &outside, &before);
   thread_ = std::thread([this] { Loop(); });
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 TerminalInput::~TerminalInput() {

@@ -24,6 +24,8 @@ class RawTerminal {
   ~RawTerminal();
 
   bool IsTerminal() const { return saved_.has_value(); }
+  // The terminal's modes as they were found; nullopt when it is not a terminal.
+  const std::optional<termios>& Saved() const { return saved_; }
   // Gives the terminal back as it was (while the program is suspended), and takes it again.
   void Restore();
   void MakeRaw();

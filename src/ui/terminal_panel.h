@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ui/html_render.h"
@@ -13,6 +14,13 @@
 #include "ui/terminal_screen.h"
 
 namespace jelt::ui {
+
+// A key that a panel takes and what it does there, for the line of keys under the focused
+// panel and for the help: {"n b", "next, back"}.
+struct KeyHint {
+  std::string_view keys;
+  std::string_view does;
+};
 
 // A mouse action on a panel: where it fell, by the panel's line (from its first, 0) and the
 // column (from 1), and whether a left press was the second of a double click.
@@ -43,6 +51,8 @@ class TerminalPanel {
   // A mouse action on its lines, which gives it the focus first; false when it has no use for
   // it. Every one has a key as well.
   virtual bool HandleMouse(const PanelClick& /*click*/) { return false; }
+  // Every key it takes, the most used first.
+  virtual std::vector<KeyHint> Keys() const { return {}; }
   // Whether the panel's window can be closed from the panel: then its title rule ends in a
   // close spot, "[x]", and Ctrl-X closes it while it has the focus.
   virtual bool CanClose() const { return false; }

@@ -11,6 +11,11 @@ namespace {
 
 constexpr TextStyle kRuleStyle{Rgb{0x5f, 0x6f, 0x7f}};
 constexpr TextStyle kFocusedRuleStyle{Rgb{0x98, 0xcc, 0xff}, true};
+// The focused panel's title stands out as the prompt's cursor does, with or without colours.
+constexpr TextStyle kFocusedTitleStyle{Rgb{0xff, 0xff, 0xff}, true, false, false, true};
+constexpr std::string_view kKeyGap = "   ";
+constexpr std::string_view kAllKeys = "F1: every key";
+constexpr int kKeyLines = 2;
 
 std::string Repeat(std::string_view text, int times) {
   std::string out;
@@ -24,14 +29,16 @@ std::string Repeat(std::string_view text, int times) {
 StyledText PanelTitle(std::string_view title, std::string_view note, int columns, bool focused,
                       bool closable) {
   const TextStyle& rule = focused ? kFocusedRuleStyle : kRuleStyle;
-  const TextStyle& name = focused ? kPanelChosenStyle : kPanelTextStyle;
-  StyledText out;
-  AppendStyled(out, "─ ", rule);
-  AppendStyled(out, title, name);
-  AppendStyled(out, " ", rule);
-  const std::string tail = note.empty() ? "" : " " + std::string(note) + " ─";
   const int spot = closable ? DisplayWidth(kCloseSpot) : 0;
-  const int fill = columns - 3 - DisplayWidth(title) - DisplayWidth(tail) - spot;
+  // "─ " and " " around the title, and a column of rule at the least.
+  const int around = 4;
+  std::string tail = note.empty() ? "" : " " + std::string(note) + " ─";
+  if (columns - around - DisplayWidth(title) - DisplayWidth(tail) - spot < 0) tail.clear();
+  const std::string name = CutToColumns(title, std::max(columns - around - spot, 0));
+  StyledText out;
+  AppendStyled(out, "─", rule);
+  AppendStyled(out, " " + name + " ", focused ? kFocusedTitleStyle : kPanelTextStyle);
+  const int fill = columns - 3 - DisplayWidth(name) - DisplayWidth(tail) - spot;
   AppendStyled(out, Repeat("─", std::max(fill, 1)), rule);
   if (!tail.empty()) {
     AppendStyled(out, " ", rule);
@@ -42,10 +49,57 @@ StyledText PanelTitle(std::string_view title, std::string_view note, int columns
   return out;
 }
 
-StyledText PanelKeys(std::string_view keys) {
-  StyledText out;
-  AppendStyled(out, " " + std::string(keys), kPanelHintStyle);
-  return out;
+std::vector<StyledText> PanelKeys(const std::vector<KeyHint>& keys, int columns) {
+  std::vector<std::string> entries;
+  for (const KeyHint& key : keys)
+    entries.push_back(std::string(key.keys) + ": " + std::string(key.does));
+  // Lays the entries out from `first` on, a line at a time; the last line keeps room for
+  // the word on where the rest are when `with_rest` holds. Returns the entries laid out.
+  const auto lay_out = [&](bool with_rest, std::vector<std::string>& lines) {
+    std::size_t next = 0;
+    for (int line = 0; line < kKeyLines && next < entries.size(); ++line) {
+      const bool last = line + 1 == kKeyLines;
+      const int reserved = last && with_rest ? DisplayWidth(kKeyGap) + DisplayWidth(kAllKeys) : 0;
+      std::string text;
+      while (next < entries.size()) {
+        const std::string joined =
+            text.empty() ? " " + entries[next] : text + std::string(kKeyGap) + entries[next];
+        if (DisplayWidth(joined) + reserved > columns) break;
+        text = joined;
+        ++next;
+      }
+      if (text.empty()) break;
+      lines.push_back(std::move(text));
+    }
+    return next;
+  };
+  std::vector<std::string> lines;
+  if (lay_out(false, lines) < entries.size()) {
+    lines.clear();
+    lay_out(true, lines);
+    std::string& last = lines.empty() ? lines.emplace_back() : lines.back();
+    const std::string rest = (last.empty() ? " " : std::string(kKeyGap)) + std::string(kAllKeys);
+    if (DisplayWidth(last + rest) <= columns) last += rest;
+  }
+  std::vector<StyledText> styled;
+  for (const std::string& line : lines) {
+    StyledText text;
+    AppendStyled(text, line, kPanelHintStyle);
+    styled.push_back(std::move(text));
+  }
+  return styled;
+}
+
+void AddPanelKeys(std::vector<StyledText>& lines, const std::vector<KeyHint>& keys, int columns) {
+  for (StyledText& line : PanelKeys(keys, columns))
+    lines.push_back(std::move(line));
+}
+
+std::string KeyHelp(const std::vector<KeyHint>& keys) {
+  std::string help;
+  for (const KeyHint& key : keys)
+    help += (help.empty() ? "" : "; ") + std::string(key.keys) + ": " + std::string(key.does);
+  return help;
 }
 
 std::string_view ShownText(std::string_view text) {

@@ -9,6 +9,7 @@
 
 #include "ui/html_render.h"
 #include "ui/terminal_keys.h"
+#include "ui/terminal_panel.h"
 
 namespace jelt::ui {
 
@@ -25,14 +26,21 @@ inline constexpr std::string_view kPlayingMark = "▶ ";
 inline constexpr std::string_view kSelectedMark = "› ";
 inline constexpr std::string_view kOtherMark = "  ";
 
-// "─ TITLE ───── NOTE ─" across the columns; bright while the panel has the focus. The note
-// (a list's range, "minimised") may be empty.
+// "─ TITLE ───── NOTE ─" across the columns; the title highlighted while the panel has the
+// focus. The note (a list's range, "minimised") may be empty; on a narrow screen it goes
+// first, and the close spot stays at the end.
 StyledText PanelTitle(std::string_view title, std::string_view note, int columns, bool focused,
                       bool closable = false);
 // The close spot that ends a closable panel's title rule.
 inline constexpr std::string_view kCloseSpot = "[x]";
-// The keys the focused panel takes, on a line of their own under it.
-StyledText PanelKeys(std::string_view keys);
+// The keys the focused panel takes, on lines of their own under it (two at the most): as
+// many as fit in the columns, each whole and in their order, and when some are left out,
+// where to find them all.
+std::vector<StyledText> PanelKeys(const std::vector<KeyHint>& keys, int columns);
+// Adds the lines of PanelKeys to a panel's lines.
+void AddPanelKeys(std::vector<StyledText>& lines, const std::vector<KeyHint>& keys, int columns);
+// The keys as the help lists them: "keys: does", one after the other.
+std::string KeyHelp(const std::vector<KeyHint>& keys);
 // What a window shows of a text: a zero byte ends it, as it ends a window's text. Tag
 // fields are often padded with zero bytes, and the program keeps them as it reads them.
 std::string_view ShownText(std::string_view text);

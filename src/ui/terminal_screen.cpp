@@ -13,6 +13,8 @@ constexpr std::string_view kCsi = "\x1b[";
 // The header stands out as a bar in reverse video.
 constexpr std::string_view kHeaderStyle = "\x1b[0;7m";
 constexpr TextStyle kMarkerStyle{Rgb{0x9e, 0x9e, 0x9e}, false, true};
+// A bottom line that takes typing keeps this many columns for it, however long its prefix.
+constexpr int kLeastEditorColumns = 8;
 
 std::string MoveTo(int row, int column) {
   return std::string(kCsi) + std::to_string(row) + ';' + std::to_string(column) + 'H';
@@ -28,6 +30,10 @@ std::string ClearLineAt(int row) {
 }
 
 }  // namespace
+
+std::string RestoringSequence() {
+  return std::string(kMouseOff) + "\x1b[r\x1b[0m\x1b[?25h\x1b[?1049l";
+}
 
 int Width(const StyledText& text) {
   int width = 0;
@@ -66,7 +72,7 @@ void TerminalScreen::Open(TerminalSize size) {
 void TerminalScreen::Close() {
   if (!open_) return;
   open_ = false;
-  std::string out = std::string(kMouseOff) + "\x1b[r\x1b[0m\x1b[?25h\x1b[?1049l";
+  std::string out = RestoringSequence();
   const std::size_t shown = std::min<std::size_t>(room_.size(), std::max(size_.rows - 2, 1));
   for (auto line = room_.end() - static_cast<std::ptrdiff_t>(shown); line != room_.end(); ++line)
     out += ToAnsi(*line, depth_) + "\x1b[0m\n";
@@ -76,7 +82,7 @@ void TerminalScreen::Close() {
 void TerminalScreen::Suspend() {
   if (!open_) return;
   open_ = false;
-  Flush("\x1b[r\x1b[0m\x1b[?25h\x1b[?1049l");
+  Flush(RestoringSequence());
 }
 
 void TerminalScreen::Resize(TerminalSize size) {
@@ -84,8 +90,18 @@ void TerminalScreen::Resize(TerminalSize size) {
   if (open_) DrawAll();
 }
 
+StyledText TerminalScreen::ShownPrefix(const StyledText& prefix, bool typing) const {
+  const int kept = typing ? std::min(size_.columns, kLeastEditorColumns) : 0;
+  return CutToWidth(prefix, size_.columns - kept);
+}
+
 int TerminalScreen::EditorColumns(const StyledText& prefix) const {
-  return std::max(size_.columns - Width(CutToWidth(prefix, size_.columns)), 1);
+  return std::max(size_.columns - Width(ShownPrefix(prefix, true)), 1);
+}
+
+int TerminalScreen::MostPanelRows() const {
+  // The header, at least two lines of room and the bottom line come first.
+  return std::max(size_.rows - 4, 0);
 }
 
 void TerminalScreen::SetHeader(StyledText header) {
@@ -116,6 +132,14 @@ void TerminalScreen::SetPanelLines(std::vector<StyledText> lines,
 void TerminalScreen::AddRoomLine(StyledText line) {
   room_.push_back(std::move(line));
   if (room_.size() > kKeptRoomLines) room_.pop_front();
+  if (!RoomScrolls()) {
+    if (!open_ || RoomRows() == 0) return;
+    std::string out = "\x1b[?25l";
+    DrawRoomRow(out);
+    DrawBottom(out);
+    Flush(std::move(out));
+    return;
+  }
   if (back_ > 0) {
     // The lines in sight stay; the marker counts the new one.
     back_ = std::min(back_ + 1, MostBack());
@@ -151,7 +175,8 @@ void TerminalScreen::ScrollRoom(int rows) {
 // Scrolled back, the room's last row is the marker, so the oldest kept line can come into
 // sight on the row above it.
 int TerminalScreen::MostBack() const {
-  if (RoomRows() < 2) return 0;
+  // The lines need a scroll region of two rows above the marker's.
+  if (RoomRows() < 3) return 0;
   return std::max(static_cast<int>(room_.size()) - RoomRows() + 1, 0);
 }
 
@@ -161,10 +186,11 @@ StyledText TerminalScreen::ScrollbackMarker() const {
   text += " · PgDn goes on ──";
   StyledText marker;
   AppendStyled(marker, text, kMarkerStyle);
-  return marker;
+  // On the region's last row, a marker that ran past the edge would scroll the room.
+  return CutToWidth(marker, size_.columns);
 }
 
-void TerminalScreen::SetBottom(StyledText prefix, LineEditor::Window editor) {
+void TerminalScreen::SetBottom(StyledText prefix, std::optional<LineEditor::Window> editor) {
   bottom_prefix_ = std::move(prefix);
   bottom_editor_ = std::move(editor);
   if (!open_) return;
@@ -174,9 +200,7 @@ void TerminalScreen::SetBottom(StyledText prefix, LineEditor::Window editor) {
 }
 
 int TerminalScreen::PanelRows() const {
-  // The header, at least two lines of room and the bottom line come first.
-  const int most = std::max(size_.rows - 4, 0);
-  return std::min(static_cast<int>(panels_.size()), most);
+  return std::min(static_cast<int>(panels_.size()), MostPanelRows());
 }
 
 void TerminalScreen::DrawAll() {
@@ -186,13 +210,18 @@ void TerminalScreen::DrawAll() {
   std::string out = "\x1b[?25l\x1b[r\x1b[0m\x1b[2J";
   DrawHeader(out);
   DrawPanels(out);
-  out += ScrollRegion(RoomTop(), RoomBottom());
-  DrawRoom(out);
+  if (RoomScrolls()) {
+    out += ScrollRegion(RoomTop(), RoomBottom());
+    DrawRoom(out);
+  } else if (RoomRows() == 1) {
+    DrawRoomRow(out);
+  }
   DrawBottom(out);
   Flush(std::move(out));
 }
 
 void TerminalScreen::DrawHeader(std::string& out) const {
+  if (HeaderRows() == 0) return;
   const StyledText shown = CutToWidth(header_, size_.columns);
   std::string text;
   for (const StyledRun& run : shown)
@@ -207,7 +236,7 @@ void TerminalScreen::DrawHeader(std::string& out) const {
 
 void TerminalScreen::DrawPanels(std::string& out) const {
   for (int row = 0; row < PanelRows(); ++row) {
-    out += ClearLineAt(2 + row);
+    out += ClearLineAt(HeaderRows() + 1 + row);
     out += ToAnsi(CutToWidth(panels_[static_cast<std::size_t>(row)], size_.columns), depth_);
     out += "\x1b[0m";
   }
@@ -230,18 +259,27 @@ void TerminalScreen::DrawRoom(std::string& out) const {
   }
 }
 
+void TerminalScreen::DrawRoomRow(std::string& out) const {
+  out += ClearLineAt(RoomTop());
+  if (!room_.empty()) out += ToAnsi(CutToWidth(room_.back(), size_.columns), depth_) + "\x1b[0m";
+}
+
+// Nothing written here reaches the last column and goes on: a line that wrapped on the
+// screen's last row would scroll the whole screen when the room has no region of its own.
 void TerminalScreen::DrawBottom(std::string& out) const {
-  const StyledText prefix = CutToWidth(bottom_prefix_, size_.columns);
+  const StyledText prefix = ShownPrefix(bottom_prefix_, bottom_editor_.has_value());
   const int prefix_width = Width(prefix);
   out += ClearLineAt(size_.rows);
   out += ToAnsi(prefix, depth_);
   out += "\x1b[0m";
-  out += bottom_editor_.text;
+  const LineEditor::Window editor = bottom_editor_.value_or(LineEditor::Window{});
+  for (const StyledRun& run : CutToWidth({{editor.text, {}}}, size_.columns - prefix_width))
+    out += run.text;
   if (panel_cursor_ && panel_cursor_->line < PanelRows()) {
-    out += MoveTo(2 + panel_cursor_->line, std::min(panel_cursor_->column + 1, size_.columns));
+    out += MoveTo(HeaderRows() + 1 + panel_cursor_->line,
+                  std::min(panel_cursor_->column + 1, size_.columns));
   } else {
-    out += MoveTo(size_.rows,
-                  std::min(prefix_width + bottom_editor_.cursor_column + 1, size_.columns));
+    out += MoveTo(size_.rows, std::min(prefix_width + editor.cursor_column + 1, size_.columns));
   }
   out += "\x1b[?25h";
 }

@@ -2,6 +2,10 @@
 // panel area (the program's windows, when they are shown as panels), the room, which
 // scrolls on its own, and the bottom line where the person types or answers a box.
 //
+// A terminal of any size gets a picture that makes sense: the bottom line comes first, then
+// the header, then the room; the panels take only what leaves the room two rows. So a
+// terminal of one row shows the bottom line alone, one of two rows the header above it.
+//
 // The room is a scroll region of the terminal, so a new line there scrolls the room
 // alone and leaves the bottom line, with whatever the person has half typed, where it is.
 // Everything is written with escape sequences of ECMA-48 and xterm (alternate screen,
@@ -43,14 +47,16 @@ class TerminalScreen {
   // Stops the mouse's reports, gives the normal screen back and leaves the last of the
   // room's lines on it, so that what was said last stays in sight.
   void Close();
-  // Gives the normal screen back for a while (the program is suspended); Open takes the
-  // alternate one again and draws everything.
+  // Stops the mouse's reports and gives the normal screen back for a while (the program is
+  // suspended); Open takes the alternate one and the mouse again and draws everything.
   void Suspend();
   void Resize(TerminalSize size);
 
   const TerminalSize& Size() const { return size_; }
   // The columns left for the line editor after a prefix on the bottom line.
   int EditorColumns(const StyledText& prefix) const;
+  // The most lines the panel area can show at this size.
+  int MostPanelRows() const;
 
   void SetHeader(StyledText header);
   // The panel area's lines; it never takes more than leaves the room two lines. With a
@@ -64,20 +70,30 @@ class TerminalScreen {
   // leave it where it is, and its last row says how far back it is and how many lines came
   // meanwhile.
   void ScrollRoom(int rows);
-  // The rows the room has on the screen.
-  int RoomRows() const { return std::max(RoomBottom() - RoomTop() + 1, 1); }
-  // The bottom line: a prefix and what of the editor's line is in sight, with the cursor.
-  void SetBottom(StyledText prefix, LineEditor::Window editor);
+  // The rows the room has on the screen; none on a terminal of one or two rows.
+  int RoomRows() const { return std::max(RoomBottom() - RoomTop() + 1, 0); }
+  // The bottom line: a prefix and what of the editor's line is in sight, with the cursor;
+  // nullopt for a bottom line that takes no typing (a message box's, a menu's).
+  void SetBottom(StyledText prefix, std::optional<LineEditor::Window> editor);
 
  private:
+  int HeaderRows() const { return size_.rows >= 2 ? 1 : 0; }
   int PanelRows() const;
-  int RoomTop() const { return 2 + PanelRows(); }
+  int RoomTop() const { return HeaderRows() + PanelRows() + 1; }
   int RoomBottom() const { return size_.rows - 1; }
+  // The room scrolls in a region of its own only when it has two rows at the least: the
+  // terminal takes no region of one row.
+  bool RoomScrolls() const { return RoomRows() >= 2; }
+  // The prefix as the bottom line shows it: cut so that a line that takes typing keeps
+  // some columns for it.
+  StyledText ShownPrefix(const StyledText& prefix, bool typing) const;
 
   void DrawAll();
   void DrawHeader(std::string& out) const;
   void DrawPanels(std::string& out) const;
   void DrawRoom(std::string& out) const;
+  // A room of one row shows the last line on it, cut to the width, without a line feed.
+  void DrawRoomRow(std::string& out) const;
   StyledText ScrollbackMarker() const;
   int MostBack() const;
   void DrawBottom(std::string& out) const;
@@ -94,8 +110,12 @@ class TerminalScreen {
   int back_ = 0;    // rows the room is scrolled back
   int unseen_ = 0;  // lines that came while it was
   StyledText bottom_prefix_;
-  LineEditor::Window bottom_editor_;
+  std::optional<LineEditor::Window> bottom_editor_;
 };
+
+// The bytes that give the terminal back as it was before Open: the mouse's reports off, the
+// whole screen as the scroll region, the plain style, the cursor shown, the normal screen.
+std::string RestoringSequence();
 
 // The columns the text takes.
 int Width(const StyledText& text);

@@ -41,6 +41,16 @@ SignalPipe::SignalPipe(std::initializer_list<int> signals) {
   }
 }
 
+void StopProcessGroup() {
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  struct sigaction own {};
+  if (::sigaction(SIGTSTP, &stop, &own) != 0) return;
+  ::kill(0, SIGTSTP);
+  ::sigaction(SIGTSTP, &own, nullptr);
+}
+
 SignalPipe::~SignalPipe() {
   for (const auto& [signal, previous] : previous_)
     ::sigaction(signal, &previous, nullptr);

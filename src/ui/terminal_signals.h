@@ -2,6 +2,10 @@
 // hears of a request to stop (SIGINT, SIGTERM, SIGHUP, SIGQUIT) and of a change of the
 // terminal's size (SIGWINCH), and the program can act on them at a safe point: restore
 // the terminal and leave. The handler does nothing but write the signal's number.
+//
+// And the stop of a job: a terminal program stops its whole process group, as the
+// terminal's own Ctrl-Z does, so that a parent in the same job (make, a shell script) stops
+// with it and the shell gets the terminal back.
 #pragma once
 
 #include <csignal>
@@ -28,5 +32,11 @@ class SignalPipe {
   int write_fd_ = -1;
   std::vector<std::pair<int, struct sigaction>> previous_;
 };
+
+// Stops this process's group with SIGTSTP, this process with it, and returns once the
+// group is continued (the shell's fg). The signal's own handling, a SignalPipe's say, is
+// set aside meanwhile. A group that no shell controls (an orphaned one) is not stopped by
+// the system, and this returns at once.
+void StopProcessGroup();
 
 }  // namespace jelt::ui

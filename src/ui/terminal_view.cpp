@@ -48,6 +48,7 @@ TerminalView::TerminalView(TerminalScreen& screen, std::string member)
 
 void TerminalView::Open(TerminalSize size) {
   screen_.Open(size);
+  DrawHeader();
   DrawBottom();
 }
 
@@ -62,6 +63,7 @@ void TerminalView::Resume(TerminalSize size) {
   DrawBottom();
 }
 
+// The top line is fitted to the width anew.
 void TerminalView::Resize(TerminalSize size) {
   screen_.Resize(size);
   panel_lines_.clear();
@@ -78,18 +80,26 @@ void TerminalView::ShowNotice(std::string_view text) {
   screen_.AddRoomLine(StyleNotice(text));
 }
 
-void TerminalView::SetStatus(std::string_view status) {
-  status_ = status;
+void TerminalView::RefreshHeader() {
   DrawHeader();
 }
 
+void TerminalView::SetMember(std::string member) {
+  if (member == member_) return;
+  member_ = std::move(member);
+  DrawBottom();
+}
+
+// A blank leads the line, as a margin.
 void TerminalView::DrawHeader() {
   StyledText header;
-  if (const std::optional<StyledText> player = player_status ? player_status() : std::nullopt) {
-    header = *player;
-    AppendStyled(header, "  ·", kPanelTextStyle);
+  if (header_parts) {
+    const int columns = screen_.Size().columns;
+    const StyledText fitted = FitParts(header_parts(), columns - 1);
+    if (!fitted.empty() && columns > 1) AppendStyled(header, " ", {});
+    for (const StyledRun& run : fitted)
+      AppendStyled(header, run.text, run.style);
   }
-  AppendStyled(header, status_, {});
   if (header == header_) return;
   header_ = header;
   screen_.SetHeader(std::move(header));
@@ -127,21 +137,52 @@ void TerminalView::Dispatch(const Key& key) {
     if (key.number >= kFirstPanelKey)
       FocusShownPanel(static_cast<std::size_t>(key.number - kFirstPanelKey));
   } else if (TerminalPanel* panel = FocusedPanel()) {
-    if (key.code == KeyCode::kEscape) {
-      focused_panel_.reset();
-      RefreshPanels();
-    } else if (key == ControlKey('x')) {
-      ClosePanel(*panel);
-    } else if (panel->HandleKey(key)) {
-      RefreshPanels();
-    } else if (key == CharKey('?') && on_help) {
-      // At the prompt "?" is typed (as in "time?"); in a panel that takes no text, it helps.
-      on_help();
-    } else {
-      HandlePromptKey(key);
-    }
+    HandlePanelKey(*panel, key);
   } else {
     HandlePromptKey(key);
+  }
+}
+
+void TerminalView::HandlePanelKey(TerminalPanel& panel, const Key& key) {
+  if (key.code == KeyCode::kEscape) {
+    focused_panel_.reset();
+    RefreshPanels();
+    return;
+  }
+  if (key == ControlKey('x')) {
+    ClosePanel(panel);
+    return;
+  }
+  const std::vector<bool> visible_before = VisiblePanels();
+  if (panel.HandleKey(key)) {
+    FocusOpenedPanel(visible_before);
+    RefreshPanels();
+  } else if (key == CharKey('?') && on_help) {
+    // At the prompt "?" is typed (as in "time?"); in a panel that takes no text, it helps.
+    on_help();
+  } else if (key.code == KeyCode::kChar) {
+    // Typing goes where the person can see it: to the prompt, which takes the focus.
+    focused_panel_.reset();
+    RefreshPanels();
+    HandlePromptKey(key);
+  } else if (key.code == KeyCode::kPageUp || key.code == KeyCode::kPageDown) {
+    HandlePromptKey(key);
+  }
+}
+
+std::vector<bool> TerminalView::VisiblePanels() const {
+  std::vector<bool> visible;
+  for (const TerminalPanel* panel : panels_)
+    visible.push_back(panel->Visible());
+  return visible;
+}
+
+void TerminalView::FocusOpenedPanel(const std::vector<bool>& visible_before) {
+  for (std::size_t i = 0; i < panels_.size() && i < visible_before.size(); ++i) {
+    if (!visible_before[i] && panels_[i]->Visible()) {
+      focused_panel_ = i;
+      return;
+    }
   }
 }
 
@@ -181,7 +222,11 @@ void TerminalView::HandleMouse(const MouseEvent& mouse) {
       RefreshPanels();
     }
     const PanelClick click{mouse.action, line - span.first_line, mouse.column, twice};
-    if (panels_[span.panel]->HandleMouse(click)) RefreshPanels();
+    const std::vector<bool> visible_before = VisiblePanels();
+    if (panels_[span.panel]->HandleMouse(click)) {
+      FocusOpenedPanel(visible_before);
+      RefreshPanels();
+    }
     return;
   }
   // Elsewhere the wheel goes through the room's scrollback.
@@ -277,13 +322,24 @@ void TerminalView::RefreshPanels() {
       menus_.empty() ? std::vector<StyledText>{} : menus_.back()->Lines(columns);
   std::optional<PanelPlace> cursor;
   panel_spans_.clear();
+  std::vector<std::pair<std::size_t, std::vector<StyledText>>> rendered;
+  std::size_t total = lines.size();
   for (std::size_t i = 0; i < panels_.size(); ++i) {
     if (!panels_[i]->Visible()) continue;
+    rendered.emplace_back(i, panels_[i]->Render(columns, focused_panel_ == i && menus_.empty()));
+    total += rendered.back().second.size();
+  }
+  // When they do not all fit, the panels without the focus show their titles alone, so that
+  // the focused one stays in sight; with none focused, the area is cut at its bottom.
+  const bool crowded = focused_panel_.has_value() && menus_.empty() &&
+                       static_cast<int>(total) > screen_.MostPanelRows();
+  for (auto& [i, panel_lines] : rendered) {
     const bool focused = focused_panel_ == i && menus_.empty();
+    if (crowded && !focused && panel_lines.size() > 1) panel_lines.resize(1);
     const std::optional<PanelPlace> place = focused ? panels_[i]->Cursor(columns) : std::nullopt;
     if (place) cursor = PanelPlace{static_cast<int>(lines.size()) + place->line, place->column};
     const int first = static_cast<int>(lines.size());
-    for (StyledText& line : panels_[i]->Render(columns, focused))
+    for (StyledText& line : panel_lines)
       lines.push_back(std::move(line));
     panel_spans_.push_back({i, first, static_cast<int>(lines.size()) - first});
   }
@@ -343,6 +399,15 @@ void TerminalView::FocusShownPanel(std::size_t nth) {
   ShowNotice(notice);
 }
 
+std::vector<const TerminalPanel*> TerminalView::Panels() const {
+  return {panels_.begin(), panels_.end()};
+}
+
+std::string TerminalView::FocusedPanelName() const {
+  const TerminalPanel* panel = FocusedPanel();
+  return panel != nullptr ? panel->Name() : "";
+}
+
 std::vector<std::string> TerminalView::PanelNames() const {
   std::vector<std::string> names;
   for (const TerminalPanel* panel : panels_) {
@@ -361,7 +426,7 @@ void TerminalView::DrawBottom() {
     if (box.kind == ModalBox::Kind::kMessage) {
       StyledText prefix = Styled("[ OK ]", {std::nullopt, true});
       AppendStyled(prefix, "  Enter closes the box", kHintStyle);
-      screen_.SetBottom(std::move(prefix), {});
+      screen_.SetBottom(std::move(prefix), std::nullopt);
     } else {
       StyledText prefix = Styled(box.title + "› ", kBoxStyle);
       screen_.SetBottom(prefix, box.editor.Visible(screen_.EditorColumns(prefix)));
@@ -371,14 +436,15 @@ void TerminalView::DrawBottom() {
   if (!menus_.empty()) {
     StyledText prefix = Styled("[menu]", {std::nullopt, true});
     AppendStyled(prefix, "  Enter chooses, Esc closes", kHintStyle);
-    screen_.SetBottom(std::move(prefix), {});
+    screen_.SetBottom(std::move(prefix), std::nullopt);
     return;
   }
   if (const TerminalPanel* panel = FocusedPanel()) {
     StyledText prefix = Styled("[" + panel->Name() + "]", {std::nullopt, true});
     AppendStyled(prefix, "  Esc back to the prompt  ", kHintStyle);
-    screen_.SetBottom(prefix, panel_cursor_ ? LineEditor::Window{}
-                                            : prompt_.Visible(screen_.EditorColumns(prefix)));
+    screen_.SetBottom(prefix, panel_cursor_
+                                  ? std::nullopt
+                                  : std::optional(prompt_.Visible(screen_.EditorColumns(prefix))));
     return;
   }
   const StyledText prefix = Styled(member_ + "› ", {kMemberNameColor, true});

@@ -1,7 +1,13 @@
 // The terminal view: what the person sees (the screen) and what his keys do. Keys go to
 // the newest open box first, then to the newest open popup menu, then to the panel that has
-// the focus, then to the prompt, whose lines are handed to the owner. It knows nothing of the world
-// it shows; the owner feeds it the room's lines and acts on the lines typed.
+// the focus, then to the prompt, whose lines are handed to the owner. It knows nothing of the
+// world it shows; the owner feeds it the room's lines and acts on the lines typed.
+//
+// The focus is where the person can see it: the focused panel's title is highlighted, and
+// when the panels do not all fit, the others shrink to their titles. A panel that opens
+// from a key or a click in a panel takes the focus. A printable key that the focused panel
+// does not take moves the focus to the prompt, where it is typed, and the keys after it
+// with it, so that a word typed into a panel lands whole in the prompt.
 #pragma once
 
 #include <functional>
@@ -11,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/fitted_line.h"
 #include "ui/line_editor.h"
 #include "ui/menu_cursor.h"
 #include "ui/terminal_panel.h"
@@ -47,13 +54,14 @@ class TerminalView {
   void ShowRoomLine(std::string_view line);
   // A line of jelt's own in the room.
   void ShowNotice(std::string_view text);
-  // The top line: the player's status (when there is a player to tell of) and then the
-  // host's own status.
-  void SetStatus(std::string_view status);
-  // Reads the player's status line; nullopt while no copy of the program runs. It is read
-  // anew whenever the panels are drawn or a line comes into the room, which is when what
-  // it tells can have changed: a window's labels tick, a command answers, a key acts.
-  std::function<std::optional<StyledText>()> player_status;
+  // Reads the top line's parts (the player's status, the host's own), which are fitted to
+  // the width. They are read anew whenever the panels are drawn or a line comes into the
+  // room, which is when what they tell can have changed: a window's labels tick, a command
+  // answers, a key acts; and when the owner asks.
+  std::function<std::vector<LinePart>()> header_parts;
+  void RefreshHeader();
+  // The member's screen name, which the prompt shows and his lines in the room are known by.
+  void SetMember(std::string member);
 
   void HandleKey(const Key& key);
   // Keys that came in one read (a paste brings thousands at once): each is handled in turn
@@ -76,6 +84,10 @@ class TerminalView {
   // The names of the panels shown, top to bottom, the n-th taking the focus with F(n+1): the
   // function keys follow what is in sight.
   std::vector<std::string> PanelNames() const;
+  // Every panel, shown or not, in the order they were added.
+  std::vector<const TerminalPanel*> Panels() const;
+  // The panel with the focus, by name; "" when the prompt has it.
+  std::string FocusedPanelName() const;
 
   // A line entered at the prompt (never empty).
   std::function<void(const std::string& line)> on_line;
@@ -100,6 +112,12 @@ class TerminalView {
   // alone; the prompt and the boxes take none.
   void HandleMouse(const MouseEvent& mouse);
   void HandlePromptKey(const Key& key);
+  // A key for the focused panel: its own keys, or the view's in a panel.
+  void HandlePanelKey(TerminalPanel& panel, const Key& key);
+  // Which panels are visible now, by index.
+  std::vector<bool> VisiblePanels() const;
+  // After a key or a click in a panel: a panel that was not visible before takes the focus.
+  void FocusOpenedPanel(const std::vector<bool>& visible_before);
   void FocusPanelAt(std::size_t index);
   // F(nth + 2): the nth panel shown, or a word that there is none.
   void FocusShownPanel(std::size_t nth);
@@ -111,7 +129,7 @@ class TerminalView {
   void DrawHeader();
 
   TerminalScreen& screen_;
-  const std::string member_;
+  std::string member_;
   LineEditor prompt_;
   std::vector<ModalBox*> boxes_;
   std::vector<MenuCursor*> menus_;
@@ -129,7 +147,6 @@ class TerminalView {
   std::optional<MouseEvent> last_press_;
   double last_press_at_ = 0;
   std::optional<PanelPlace> panel_cursor_;
-  std::string status_;
   StyledText header_;
 };
 

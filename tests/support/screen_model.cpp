@@ -104,7 +104,13 @@ void ScreenModel::Feed(std::string_view bytes) {
 void ScreenModel::Put(char32_t c) {
   Grid& grid = alternate_ ? alternate_grid_ : normal_;
   const int width = std::max(ui::CharWidth(c), 1);
-  if (column_ + width > columns_) return;  // jelt never writes past the edge
+  if (width > columns_) return;
+  // A character that does not fit on the row goes on at the start of the next, which
+  // scrolls the region when the row is its last, as a terminal's automatic wrap does.
+  if (column_ + width > columns_) {
+    column_ = 0;
+    LineFeed();
+  }
   std::string text;
   platform::AppendUtf8(text, c);
   auto& row = grid[static_cast<std::size_t>(row_)];
@@ -150,11 +156,16 @@ void ScreenModel::Csi(std::string_view params, char final) {
       std::fill(row.begin() + from, row.begin() + to, " ");
       break;
     }
-    case 'r':
-      top_ = Nth(n, 0, 1) - 1;
-      bottom_ = Nth(n, 1, rows_) - 1;
+    case 'r': {
+      // A region of less than two rows, or beyond the screen, is not taken.
+      const int top = Nth(n, 0, 1) - 1;
+      const int bottom = Nth(n, 1, rows_) - 1;
+      if (top >= bottom || bottom >= rows_) break;
+      top_ = top;
+      bottom_ = bottom;
       row_ = column_ = 0;
       break;
+    }
     default:
       break;  // styles and the cursor's visibility show nothing of the text
   }

@@ -1,7 +1,8 @@
 // What a terminal shows after it was sent some bytes: enough of a VT100 to read the screens
 // that jelt draws (cursor moves, erasing, a scroll region, line feeds that scroll it, the
-// alternate screen). Styles are dropped; each cell holds one character as UTF-8. A wide
-// character takes its cell and leaves the next one empty ("").
+// automatic wrap at the right edge, the alternate screen). Styles are dropped; each cell
+// holds one character as UTF-8. A wide character takes its cell and leaves the next one
+// empty ("").
 #pragma once
 
 #include <string>

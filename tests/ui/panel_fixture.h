@@ -22,10 +22,10 @@ class PanelTest : public testing::Test {
  protected:
   static constexpr int kColumns = 60;
 
-  // Songs of three seconds each, in music/ of the program directory.
-  void StartWith(const std::vector<std::string>& songs) {
+  // Songs of three seconds each (or as long as asked), in music/ of the program directory.
+  void StartWith(const std::vector<std::string>& songs, double seconds = 3) {
     for (const std::string& song : songs)
-      test::WriteMp3(MusicPath(song), {.seconds = 3});
+      test::WriteMp3(MusicPath(song), {.seconds = seconds});
     platform::WriteIniValue(program_.World().disk, "Dir", "Dir1", program_.Home() + "/music",
                             program_.SettingsPath());
     program_.Start();

@@ -6,11 +6,13 @@
 #include "ui/directory_panel.h"
 #include "ui/display_width.h"
 #include "ui/panel_fixture.h"
+#include "ui/player_keys.h"
 #include "ui/playlist_panel.h"
 
 namespace jelt::ui {
 namespace {
 
+using ::testing::AllOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -35,13 +37,16 @@ TEST_F(PlayerPanelTest, ShowsTheSongItsTimesTheModeAndThePlayList) {
   // Half-way through the wait the elapsed time shows; the length is the file's.
   EXPECT_NE(Form1().player.Label2.Caption(), "00:00");
   EXPECT_THAT(lines[1], testing::EndsWith("  " + Form1().player.Label2.Caption() + " / 00:03"));
-  EXPECT_EQ(lines[2], " mode:  (•) Normal  ( ) Cont.  ( ) Rand    [Menu] [PLay List]");
+  // The mode line tightens to fit the labels whole.
+  EXPECT_EQ(lines[2], " mode:  (•) Normal  ( ) Cont.  ( ) Rand [Menu] [PLay List]");
   EXPECT_THAT(std::vector(lines.begin() + 3, lines.end()),
               ElementsAre("   1  A_Song.mp3", " ▶ 2  B_Song.mp3", "   3  C_Song.mp3"));
-  // With the focus, the keys it takes are listed under it.
+  // With the focus, the keys it takes are listed under it, as many as fit, and where the
+  // rest are.
   const std::vector<std::string> focused = Plain(panel.Render(kColumns, true));
-  ASSERT_EQ(focused.size(), 7u);
-  EXPECT_THAT(focused[6], HasSubstr("1 2 3: mode"));
+  ASSERT_EQ(focused.size(), 8u);
+  EXPECT_THAT(focused[6], StartsWith(" Enter: play the chosen song   space: pause, play"));
+  EXPECT_THAT(focused[7], testing::EndsWith("   F1: every key"));
 }
 
 TEST_F(PlayerPanelTest, ScrollsToKeepTheSelectionInSight) {
@@ -97,7 +102,7 @@ TEST_F(PlayerPanelTest, ThePlayListGrowsWithTheTerminal) {
 
 // The player's keys say the member's commands, which the program obeys as if he typed them.
 TEST_F(PlayerPanelTest, ThePlayersKeysSayTheirCommands) {
-  StartWith({"A.mp3", "B.mp3", "C.mp3"});
+  StartWith({"A.mp3", "B.mp3", "C.mp3"}, 30);
   PlayerPanel panel(program_.Session(), SaysAsMember());
   Type(panel, "\x1b[B ");  // stopped: space plays the selected song, as Enter does
   program_.Wait(1);
@@ -116,6 +121,104 @@ TEST_F(PlayerPanelTest, ThePlayersKeysSayTheirCommands) {
     EXPECT_THAT(program_.TakeOutput(), testing::Contains("JoeBloggs:\t" + step.said)) << step.said;
   }
   EXPECT_EQ(Form1().player.List4.ListIndex(), 0);
+}
+
+// At every width, the panel's lines fit, its title keeps its close spot, and the mode line
+// and the keys under it show whole labels and whole keys.
+TEST_F(PlayerPanelTest, ShowsWholeLabelsAndKeysAtEveryWidth) {
+  StartWith({"A_Song_With_A_Long_Name_That_Goes_On.mp3", "B.mp3"});
+  PlayerPanel panel(program_.Session(), SaysAsMember());
+  Say("p 1");
+  std::vector<std::string> entries;
+  for (const KeyHint& key : panel.Keys())
+    entries.push_back(std::string(key.keys) + ": " + std::string(key.does));
+  entries.push_back("F1: every key");
+  const auto whole = [](std::string line, const std::vector<std::string>& tokens) {
+    for (const std::string& token : tokens) {
+      for (std::size_t at; (at = line.find(token)) != std::string::npos;)
+        line.erase(at, token.size());
+    }
+    return line.find_first_not_of(' ') == std::string::npos;
+  };
+  for (int columns = 20; columns <= 300; ++columns) {
+    const std::vector<StyledText> styled = panel.Render(columns, true);
+    // The list's entries are cut at the edge as the terminal cuts them; the panel's own lines
+    // fit.
+    for (std::size_t row = 0; row < styled.size(); ++row) {
+      if (row == 3 || row == 4) continue;
+      ASSERT_LE(Width(styled[row]), columns) << columns << ": line " << row;
+    }
+    const std::vector<std::string> lines = Plain(styled);
+    EXPECT_THAT(lines[0], testing::EndsWith("[x]")) << columns;
+    EXPECT_TRUE(
+        whole(lines[2], {" mode:", "(•) Normal", "( ) Cont.", "( ) Rand", "[Menu]", "[PLay List]"}))
+        << columns << ": " << lines[2];
+    EXPECT_THAT(lines[2], HasSubstr("(•) Normal")) << columns;
+    for (std::size_t row = 5; row < lines.size(); ++row)
+      EXPECT_TRUE(whole(lines[row], entries)) << columns << ": " << lines[row];
+  }
+}
+
+// A seek never asks for a place outside the song: near an end it goes as far as the song
+// goes, keeping a second for the command's way through the room while the song plays.
+TEST(PlayerKeysTest, ASeekStaysInsideTheSong) {
+  using State = PlayerStatus::State;
+  const struct {
+    State state;
+    double position_s;
+    double length_s;
+    KeyCode key;
+    std::optional<std::string> said;
+  } kCases[] = {
+      {State::kPlaying, 5, 100, KeyCode::kRight, "fwd 10"},
+      {State::kPlaying, 95.5, 100, KeyCode::kRight, "fwd 3"},
+      {State::kPaused, 95.5, 100, KeyCode::kRight, "fwd 4"},
+      {State::kPlaying, 99.5, 100, KeyCode::kRight, "fwd 0"},
+      {State::kPlaying, 50, 100, KeyCode::kLeft, "rew 10"},
+      {State::kPlaying, 4.7, 100, KeyCode::kLeft, "rew 4"},
+      {State::kStopped, 0, 0, KeyCode::kRight, std::nullopt},  // no song open
+  };
+  for (const auto& c : kCases) {
+    PlayerStatus status;
+    status.state = c.state;
+    status.position_s = c.position_s;
+    status.length_s = c.length_s;
+    EXPECT_EQ(PlayerCommandForKey(PlainKey(c.key), status), c.said) << c.position_s;
+  }
+}
+
+TEST_F(PlayerPanelTest, NearTheEndRightSeeksToItAndTheProgramTakesIt) {
+  StartWith({"A.mp3"}, 5);
+  PlayerPanel panel(program_.Session(), SaysAsMember());
+  Say("p 1");
+  program_.Wait(1.5);
+  program_.TakeOutput();
+  Type(panel, "\x1b[C");
+  program_.Wait(1);
+  const std::vector<std::string> output = program_.TakeOutput();
+  EXPECT_THAT(output, testing::Contains("JoeBloggs:\tfwd 1"));
+  EXPECT_THAT(output, testing::Not(testing::Contains(HasSubstr("Must be a number"))));
+}
+
+// With no song chosen, space and Enter play the first; rolled up, the panel is its title.
+TEST_F(PlayerPanelTest, SpacePlaysTheFirstSongAndURollsTheWindowUp) {
+  StartWith({"A.mp3", "B.mp3"});
+  PlayerPanel panel(program_.Session(), SaysAsMember());
+  Type(panel, " ");
+  EXPECT_EQ(Form1().player.OpenPath(), MusicPath("A.mp3"));
+  Type(panel, "u");
+  EXPECT_THAT(Plain(panel.Render(kColumns, false)),
+              ElementsAre(AllOf(StartsWith("─ jelt mp³·² ─"), HasSubstr(" rolled up ─"))));
+  Type(panel, "u");
+  EXPECT_EQ(Plain(panel.Render(kColumns, false)).size(), 5u);
+}
+
+TEST_F(PlayerPanelTest, SpaceWithNoSongsSaysHowToGetSome) {
+  StartWith({});
+  PlayerPanel panel(program_.Session(), SaysAsMember());
+  Type(panel, " ");
+  EXPECT_THAT(Plain(panel.Render(kColumns, false)),
+              testing::Contains(" Nothing to play: set a directory with dir PATH."));
 }
 
 TEST_F(PlayerPanelTest, AModeWithNoSongsShowsItsBoxAndGoesBackToNormal) {
@@ -266,6 +369,40 @@ TEST_F(WindowPanelsTest, TheMouseWorksThePanelsAsOnTheWindows) {
   EXPECT_EQ(program_.Session().FindForm("Form3"), nullptr);
   EXPECT_TRUE(Form1().Visible());
   EXPECT_THAT(written, HasSubstr(std::string(kMouseOn)));
+}
+
+// Through the view: the panel that a key of a panel opens takes the focus, and a word typed
+// into a panel that does not take its first letter lands whole in the prompt.
+TEST_F(WindowPanelsTest, TheFocusFollowsWhatOpensAndTypingLandsWholeInThePrompt) {
+  StartWith(Songs(3));
+  TerminalScreen screen([](std::string_view) {}, ColourDepth::kNone);
+  TerminalView view(screen, "JoeBloggs");
+  view.Open({40, kColumns});
+  std::vector<std::string> said;
+  view.on_line = [&said](const std::string& line) { said.push_back(line); };
+  PlayerPanel player(program_.Session(), SaysAsMember());
+  PlaylistPanel playlist(program_.Session());
+  view.AddPanel(player);
+  view.AddPanel(playlist);
+  const auto type = [&view](std::string_view bytes) { view.HandleKeys(TypedKeys(bytes)); };
+  const struct {
+    std::string keys;
+    std::string focus;
+  } steps[] = {
+      {"\x1bOQ", "player"},  // F2
+      {"l", "playlist"},     // "PLay List": the play list window opens in the main one's place
+      {"x", "player"},       // its corner label: the main window comes back
+      // "r" is no key of the player's: the prompt takes the word, its "t" and its Enter too.
+      {"restart\r", ""},
+      {"\x1bOQ", "player"},
+      {"vtags\r", ""},
+  };
+  for (const auto& step : steps) {
+    type(step.keys);
+    EXPECT_EQ(view.FocusedPanelName(), step.focus) << step.keys;
+  }
+  EXPECT_THAT(said, ElementsAre("restart", "vtags"));
+  EXPECT_EQ(Form1().player.modes.Selected(), player::kNormal);
 }
 
 }  // namespace

@@ -104,8 +104,9 @@ TEST_F(TagPanelsTest, TheEditorShowsItsBoxesAndButtonsWithTheCursorInTheFocusedB
               ElementsAre(AllOf(StartsWith("─ tag editor ───"), EndsWith("─ A_Song ─[x]")),
                           // The box being typed into says how full it is.
                           AllOf(StartsWith(" ▶ artist:  Ann "), EndsWith(" 3/30")),
-                          "   album:", "   title:   Tune", "   year:    1999", "   comment:",
-                          "   [ Set Tags ]  [ Cancel ]", HasSubstr("Enter: next box")));
+                          "   album:", "   title:   Tune", "   year:    1999",
+                          "   comment:", "   [ Set Tags ]  [ Cancel ]",
+                          StartsWith(" ↑ ↓ Tab: next box"), HasSubstr("Enter: next box")));
   // After the caption column, at the end of "Ann".
   EXPECT_EQ(panel.Cursor(kColumns), (PanelPlace{1, 15}));
   Type(panel, std::string(kDown) + std::string(kDown) + "\x01");  // title, Ctrl-A
@@ -136,6 +137,38 @@ TEST_F(TagPanelsTest, WhatIsTypedGoesIntoTheFocusedBoxAndSetTagsWritesIt) {
   EXPECT_THAT(program_.TakeOutput(), Contains(HasSubstr(" tags set.")));
   EXPECT_EQ(Form1().tag_windows.Form10(), nullptr);
   EXPECT_FALSE(panel.Visible());
+}
+
+// A tag keeps Windows-1252 alone: what it cannot keep is marked as it is typed, and named
+// before "Set Tags" writes it as "?".
+TEST_F(TagPanelsTest, CharactersATagCannotKeepAreMarkedAndNamedBeforeTheyAreWritten) {
+  TagEditorPanel panel(program_.Session());
+  Say("etags");
+  Type(panel, "\x15日本 é 🎵");  // Ctrl-U, then the artist anew
+  const StyledText artist = panel.Render(kColumns, true)[1];
+  std::string marked;
+  for (const StyledRun& run : artist) {
+    if (run.style.reverse) marked += run.text;
+  }
+  EXPECT_EQ(marked, "日本🎵");
+  EXPECT_THAT(Plain({artist}).front(), EndsWith(" 6/30"));
+  // Down to "Set Tags": the first press names them and writes nothing.
+  Type(panel, "\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\r");
+  EXPECT_THAT(
+      Plain(panel.Render(kColumns, false)),
+      testing::IsSupersetOf({"   A tag keeps none of 日 本 🎵:",
+                             "   Enter writes each as \"?\"; ↑ goes back to change them."}));
+  EXPECT_THAT(TagOnDisk(), ElementsAre("Ann", "", "Tune", "1999", ""));
+  // Back in the box, the text changes, and the next press names what is left.
+  Type(panel, "\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x7f\x7fx");
+  EXPECT_THAT(Plain(panel.Render(kColumns, false)), testing::Not(Contains(HasSubstr("none of"))));
+  Type(panel, "\x1b[B\x1b[B\x1b[B\x1b[B\x1b[B\r");
+  EXPECT_THAT(Plain(panel.Render(kColumns, false)), Contains("   A tag keeps none of 日 本:"));
+  EXPECT_NE(Form1().tag_windows.Form10(), nullptr);
+  // Pressed again on the same text, it writes.
+  Type(panel, "\r");
+  EXPECT_EQ(Form1().tag_windows.Form10(), nullptr);
+  EXPECT_EQ(TagOnDisk()[0], "?? éx");
 }
 
 TEST_F(TagPanelsTest, CancelUnloadsTheEditorWithoutWriting) {

@@ -74,5 +74,40 @@ TEST_F(TerminalScreenTest, PageUpAndTheWheelGoBackALineSaidComesBack) {
   EXPECT_EQ(Room()[7], "line 30");
 }
 
+// Every size gets a picture that makes sense: the bottom line first, the top line above it
+// from two rows on, the room's last line from three, the panels once the room keeps two.
+TEST(TerminalScreenSizesTest, EverySizeShowsThePromptAndWhatElseFits) {
+  const struct {
+    int rows;
+    int columns;
+    std::vector<std::string> shown;  // top to bottom
+  } kCases[] = {
+      {1, 1, {""}},
+      {1, 30, {"JoeBloggs›"}},
+      {2, 30, {" top line", "JoeBloggs›"}},
+      {3, 30, {" top line", "line 30", "JoeBloggs›"}},
+      {4, 30, {" top line", "line 29", "line 30", "JoeBloggs›"}},
+      {5, 30, {" top line", "panel 1", "line 29", "line 30", "JoeBloggs›"}},
+      // The top line's one part is too wide to show whole; the prompt keeps its columns for
+      // typing.
+      {3, 5, {"", "line", ""}},
+  };
+  for (const auto& c : kCases) {
+    test::ScreenModel model(c.rows, c.columns);
+    TerminalScreen screen([&model](std::string_view bytes) { model.Feed(bytes); },
+                          ColourDepth::kNone);
+    TerminalView view(screen, "JoeBloggs");
+    view.header_parts = [] { return std::vector<LinePart>{Part("top line", {}, 1)}; };
+    view.Open({c.rows, c.columns});
+    screen.SetPanelLines({{{"panel 1", {}}}, {{"panel 2", {}}}});
+    for (int n = 1; n <= 30; ++n)
+      view.ShowNotice("line " + std::to_string(n));
+    std::vector<std::string> rows;
+    for (int row = 1; row <= c.rows; ++row)
+      rows.push_back(model.Row(row));
+    EXPECT_EQ(rows, c.shown) << c.rows << "x" << c.columns;
+  }
+}
+
 }  // namespace
 }  // namespace jelt::ui

@@ -8,6 +8,7 @@
 
 #include "platform/process.h"
 #include "sim/virtual_clock.h"
+#include "support/screen_model.h"
 #include "ui/sample_menu.h"
 #include "ui/typed_keys.h"
 
@@ -273,6 +274,47 @@ TEST_F(TerminalUiTest, APanelIsDrawnAnewOnceAfterItsWindowChangesAndNeverInsideA
   EXPECT_EQ(panel.deepest, 1);
   EXPECT_NE(written_.find("caption: three"), std::string::npos);
   EXPECT_EQ(loop_.PendingCount(), 0u);
+}
+
+// A panel of a title and a few lines.
+class LinesPanel final : public TerminalPanel {
+ public:
+  LinesPanel(std::string name, int lines) : name_(std::move(name)), lines_(lines) {}
+  std::string Name() const override { return name_; }
+  bool Visible() const override { return true; }
+  std::vector<StyledText> Render(int, bool focused) const override {
+    std::vector<StyledText> lines{{{name_ + (focused ? " (focused)" : ""), {}}}};
+    for (int line = 1; line < lines_; ++line)
+      lines.push_back({{name_ + " " + std::to_string(line), {}}});
+    return lines;
+  }
+  bool HandleKey(const Key&) override { return false; }
+
+ private:
+  std::string name_;
+  int lines_;
+};
+
+// When the panels do not all fit above the room, the ones without the focus shrink to their
+// titles, so that the focused one is in sight whole.
+TEST(CrowdedPanelsTest, TheFocusedPanelStaysInSight) {
+  test::ScreenModel model(14, 40);
+  TerminalScreen screen([&model](std::string_view bytes) { model.Feed(bytes); },
+                        ColourDepth::kNone);
+  TerminalView view(screen, "JoeBloggs");
+  view.Open({14, 40});
+  LinesPanel one("one", 4), two("two", 4), three("three", 4);
+  view.AddPanel(one);
+  view.AddPanel(two);
+  view.AddPanel(three);
+  // Ten rows for the panels: the twelve lines are cut at the bottom while none has the focus.
+  EXPECT_EQ(model.Row(11), "three 1");
+  view.HandleKey(FunctionKey(4));
+  std::vector<std::string> rows;
+  for (int row = 2; row <= 7; ++row)
+    rows.push_back(model.Row(row));
+  EXPECT_EQ(rows, (std::vector<std::string>{"one", "two", "three (focused)", "three 1", "three 2",
+                                            "three 3"}));
 }
 
 }  // namespace

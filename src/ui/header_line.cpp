@@ -1,0 +1,38 @@
+#include "ui/header_line.h"
+
+#include "app/settings.h"
+#include "platform/text.h"
+#include "ui/status_line.h"
+
+namespace jelt::ui {
+
+std::string WhoAndWhere(sim::World& world) {
+  const std::string& member = world.client.Member();
+  if (!world.client.SignedOn()) return member + " signed off";
+  const platform::Hwnd room = world.client.ChatRoom();
+  if (room == 0) return member + " in no room";
+  return member + " in " + platform::Cp1252ToUtf8(world.desktop.CaptionOf(room));
+}
+
+std::vector<LinePart> HeaderParts(Session& session, sim::World& world, std::string_view state,
+                                  int copy) {
+  namespace rank = status_rank;
+  constexpr std::string_view kSeparator = "  ·  ";
+  std::vector<LinePart> parts;
+  if (const std::optional<PlayerStatus> status = CurrentPlayerStatus(session)) {
+    parts = StatusParts(*status);
+  } else {
+    parts.push_back(Part(app::kProgramTitle, {}, rank::kState));
+  }
+  // Signed off, nothing typed goes anywhere: that matters as much as jelt's own state.
+  parts.push_back(Part(WhoAndWhere(world), {},
+                       world.client.SignedOn() ? rank::kWhoAndWhere : rank::kHostState,
+                       kSeparator));
+  std::string own(state);
+  if (copy > 1) own += (own.empty() ? "" : " ") + ("(copy " + std::to_string(copy) + ")");
+  if (!own.empty()) parts.push_back(Part(own, {}, rank::kHostState, kSeparator));
+  parts.push_back(Part("F1 help", {}, rank::kHelp, kSeparator));
+  return parts;
+}
+
+}  // namespace jelt::ui
