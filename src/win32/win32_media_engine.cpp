@@ -35,9 +35,9 @@ struct Win32MediaEngine::Playback {
   bool end_posted = false;
   // The output is being filled up; it is filled again once half of it is free.
   bool filling = true;
-  // Samples written since the file last started over, so that a file that gives none
-  // is not started over without end.
-  std::int64_t written_since_start = 0;
+  // Whether the file gave samples since it last started over: one that gives none (cut
+  // short, or overwritten, while it plays) is not started over again and again.
+  bool gave_since_wrap = true;
   double gain = std::numeric_limits<double>::quiet_NaN();
   std::vector<unsigned char> block;
   // The output's count as last seen while the file finishes, and when it last moved.
@@ -233,7 +233,7 @@ void Win32MediaEngine::TakeNewCourse(Playback& playback, std::unique_lock<std::m
   playback.at_end = false;
   playback.end_posted = false;
   playback.filling = true;
-  playback.written_since_start = 0;
+  playback.gave_since_wrap = true;
   playback.last_played = -1;
   std::unique_ptr<MpegFile> retired;
   if (new_file_) {
@@ -283,14 +283,14 @@ void Win32MediaEngine::WriteBlock(Playback& playback, std::unique_lock<std::mute
   if (playback.course != course_) return;
   if (!block.empty()) {
     output_->Write(block);
-    playback.written_since_start += static_cast<std::int64_t>(block.size());
+    playback.gave_since_wrap = true;
   }
   if (!ended) return;
-  if (repeat_ && playback.written_since_start > 0) {
+  if (repeat_ && playback.gave_since_wrap) {
     playback.file->SeekSample(0);
     segments_.Forget(output_->PlayedSamples());
     segments_.Wrapped(output_->WrittenSamples());
-    playback.written_since_start = 0;
+    playback.gave_since_wrap = false;
   } else {
     playback.at_end = true;
   }

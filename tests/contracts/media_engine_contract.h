@@ -12,6 +12,9 @@
 //     static double MeasuredSeconds(const std::string& path);
 //   };
 //   INSTANTIATE_TYPED_TEST_SUITE_P(My, MediaEngineContract, MyWorld);
+//
+// The engines that decode the file as they play (not the simulated one, which plays its
+// measured length in virtual time) run RealMediaEngineContract too.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -274,5 +277,32 @@ REGISTER_TYPED_TEST_SUITE_P(
     PlayingOnceEndsOnceAtTheEnd, PlayCountZeroRepeatsWithoutEnd,
     OpenReplacesAPlayingFileWithoutEndingIt, VolumeMuteAndPlayCountAreKeptAcrossFiles,
     NoEventArrivesAfterTheEngineIsGone);
+
+template <class World>
+class RealMediaEngineContract : public MediaEngineContract<World> {};
+
+TYPED_TEST_SUITE_P(RealMediaEngineContract);
+
+// A song that stops giving sound while it loops (overwritten on the disk, as a wipe does to
+// the song playing) ends once, when what it gave has been heard, rather than being
+// started over again and again for as long as it loops.
+TYPED_TEST_P(RealMediaEngineContract, ALoopingSongThatStopsGivingSoundEndsOnce) {
+  MediaEngine& engine = this->Engine();
+  const std::string song = this->dir_ / "song.mp3";
+  // More than the engines read ahead of the decoder, so that the rest comes from the disk.
+  WriteMp3(song, Mp3Spec{.seconds = 2, .kbps = 320});
+  engine.SetPlayCount(0);
+  engine.Open(song);
+  this->RunFor(0.2);
+  this->dir_.Write("song.mp3", std::string(100'000, ' '));
+  for (int i = 0; i < 150 && this->ends_at_.empty(); ++i)
+    this->RunFor(0.1);
+  ASSERT_EQ(this->ends_at_.size(), 1u);
+  EXPECT_EQ(engine.PlayState(), MediaEngine::kStopped);
+  this->RunFor(0.5);
+  EXPECT_EQ(this->ends_at_.size(), 1u);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(RealMediaEngineContract, ALoopingSongThatStopsGivingSoundEndsOnce);
 
 }  // namespace jelt::test

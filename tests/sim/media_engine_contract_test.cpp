@@ -44,5 +44,6 @@ struct RealWorld {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Sim, MediaEngineContract, SimWorld);
 INSTANTIATE_TYPED_TEST_SUITE_P(Real, MediaEngineContract, RealWorld);
+INSTANTIATE_TYPED_TEST_SUITE_P(Real, RealMediaEngineContract, RealWorld);
 
 }  // namespace jelt::test

@@ -37,6 +37,7 @@ struct Win32World {
 }  // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Win32, MediaEngineContract, Win32World);
+INSTANTIATE_TYPED_TEST_SUITE_P(Win32, RealMediaEngineContract, Win32World);
 
 namespace {
 
