@@ -23,7 +23,6 @@ using test::TempDir;
 // The disk holds no state of its own, so the tests share one.
 posix::PosixFiles disk;
 
-constexpr std::string_view kMissing = test::kMissingValue;
 constexpr std::size_t kRoomy = test::kRoomyBuffer;
 
 std::vector<std::string> FileNamesIn(const std::filesystem::path& directory) {
