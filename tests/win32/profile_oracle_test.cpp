@@ -16,8 +16,8 @@
 #include "contracts/ini_cases.h"
 #include "platform/ini_file.h"
 #include "support/temp_dir.h"
+#include "under_wine.h"
 #include "win32/private_profile.h"
-#include "win32/under_wine.h"
 #include "win32/win32_files.h"
 
 namespace jelt::win32 {

@@ -1,4 +1,4 @@
-#include "win32/under_wine.h"
+#include "under_wine.h"
 
 #include <windows.h>
 
