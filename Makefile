@@ -12,7 +12,8 @@
 #
 # `windows` builds for 32-bit Windows with MinGW-w64 (cmake/mingw-i686.cmake) in
 # build-windows: what Windows can build today (see windows/CMakeLists.txt), after
-# installing the compilers, GoogleTest's sources and Wine when they are missing;
+# installing the compilers, GoogleTest's sources and Wine when they are missing; the first
+# build also builds libmpg123 from Debian's source package (tools/build-mpg123-mingw.sh).
 # tools/run-windows-tests.sh then runs its tests under Wine, headless.
 #
 # `fuzz` builds the fuzz targets with clang for libFuzzer (in build-fuzz) and runs each for

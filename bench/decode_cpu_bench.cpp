@@ -4,13 +4,20 @@
 //   decode_cpu_bench write PATH [SECONDS]   writes a silent CBR MP3 (default 300 seconds)
 //   decode_cpu_bench play PATH [--paced]    plays it to its end, as fast as the decoder goes
 //                                           or, with --paced, in real time as in use
+//   decode_cpu_bench measure PATH [PCM]     what bench/win32_engine.sh compares with the
+//                                           Windows decoder (bench/measure_decoder.h)
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <string>
 
+#include "measure_decoder.h"
+
 #include "platform/basic_event_loop.h"
+#include "posix/mpeg_file.h"
 #include "posix/real_media_engine.h"
 #include "posix/real_time_source.h"
 #include "support/mp3_writer.h"
@@ -42,6 +49,12 @@ int Play(const std::string& path, bool paced) {
   return 0;
 }
 
+int Measure(const std::string& path, const char* pcm_path) {
+  std::unique_ptr<std::ofstream> pcm;
+  if (pcm_path != nullptr) pcm = std::make_unique<std::ofstream>(pcm_path, std::ios::binary);
+  return PrintMeasures<posix::MpegFile>([&] { return posix::MpegFile::Open(path); }, pcm.get());
+}
+
 int Main(int argc, char** argv) {
   const std::string verb = argc > 2 ? argv[1] : "";
   if (verb == "write") {
@@ -49,7 +62,10 @@ int Main(int argc, char** argv) {
     return 0;
   }
   if (verb == "play") return Play(argv[2], argc > 3 && std::string(argv[3]) == "--paced");
-  std::fprintf(stderr, "usage: %s write PATH [SECONDS] | play PATH [--paced]\n", argv[0]);
+  if (verb == "measure") return Measure(argv[2], argc > 3 ? argv[3] : nullptr);
+  std::fprintf(stderr,
+               "usage: %s write PATH [SECONDS] | play PATH [--paced] | measure PATH [PCM]\n",
+               argv[0]);
   return 2;
 }
 

@@ -5,10 +5,10 @@
 #
 # PREFIX is the folder of Wine's own Windows (its registry and drive C:), made at the first
 # run: a 32-bit one, quietly, without the .NET and HTML engines that Wine would otherwise
-# offer to download, its windows unmanaged. Runs at once share it; the first makes it, the others wait. Without a
-# DISPLAY the program runs on a virtual X server of its own (Wine creates no window
-# without one), one run at a time; run many programs inside one `xvfb-run -a` to start
-# the servers once and let them run side by side.
+# offer to download, its windows unmanaged, and no crash box. Runs at once share it; the
+# first makes it, the others wait. Without a DISPLAY the program runs on a virtual X server
+# of its own (Wine creates no window without one), one run at a time; run many programs
+# inside one `xvfb-run -a` to start the servers once and let them run side by side.
 set -euo pipefail
 
 if [[ $# -lt 2 ]]; then
@@ -31,6 +31,10 @@ if [[ ! -f "$prefix/system.reg" ]]; then
   # Windows that no window manager looks after: with none on the virtual X server, Wine
   # would wait two seconds for one at every top-level window that closes (a message box).
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  # A program that crashes prints where on standard error and ends, rather than wait for
+  # someone to close Wine's crash box on a screen that nobody sees.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f \
+    >/dev/null 2>&1
   wineserver -w
 fi
 

@@ -185,10 +185,7 @@ std::optional<std::string> SetIniValue(std::string_view text, std::string_view s
     return Splice(text, above.end, above.end, std::string(lead) + KeyLine(key, line_value));
   }
   std::string appended(text);
-  if (place.last_line) {
-    if (!place.last_line->HasBreak()) appended.append(kLineBreak);
-    if (!Trim(place.last_line->body).empty()) appended.append(kLineBreak);
-  }
+  if (place.last_line && !place.last_line->HasBreak()) appended.append(kLineBreak);
   appended.append("[").append(section).append("]").append(kLineBreak);
   appended.append(KeyLine(key, line_value));
   return appended;

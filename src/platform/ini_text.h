@@ -18,8 +18,9 @@
 // Writing changes as little as it can: an existing key keeps its own spelling and only its
 // value changes, in place; a new key goes after the last key line of its section (so before
 // any blank lines and comments that close the section), or straight under the heading when
-// the section has none; a new section goes at the end of the file, after a blank line. Every
-// line written ends with CR LF; all other lines keep their bytes.
+// the section has none; a new section goes at the end of the file, straight after its last
+// line, as Windows puts it there. Every line written ends with CR LF; all other lines keep
+// their bytes.
 #pragma once
 
 #include <optional>

@@ -41,6 +41,10 @@ struct RealMediaEngine::Playback {
   // Every sample of the file is in the output; it ends when they have been heard.
   bool at_end = false;
   bool end_posted = false;
+  // Whether the file gave samples since it last started over: one that gives none (cut
+  // short, or overwritten, while it plays) is not started over again and again, which
+  // would keep the worker busy for as long as it loops.
+  bool gave_since_wrap = true;
   double gain = std::numeric_limits<double>::quiet_NaN();
   // The output's notice as last told.
   std::string notice;
@@ -206,6 +210,7 @@ void RealMediaEngine::TakeNewCourse(Playback& playback, std::unique_lock<std::mu
   playback.run = run_;
   playback.at_end = false;
   playback.end_posted = false;
+  playback.gave_since_wrap = true;
   std::unique_ptr<MpegFile> retired;
   if (new_file_) {
     retired = std::move(playback.file);
@@ -239,14 +244,16 @@ bool RealMediaEngine::PlayFrame(Playback& playback, std::unique_lock<std::mutex>
   // A course that changed meanwhile empties the output when it is taken.
   if (playback.course != course_) return true;
   if (samples.empty()) {
-    if (repeat_) {
+    if (repeat_ && playback.gave_since_wrap) {
       playback.file->SeekSample(0);
       timeline_.Wrapped();
+      playback.gave_since_wrap = false;
     } else {
       playback.at_end = true;
     }
     return true;
   }
+  playback.gave_since_wrap = true;
   const double seconds =
       static_cast<double>(samples.size() / MpegFile::kBytesPerFrame) / playback.file->Rate();
   timeline_.Written(seconds, Now());

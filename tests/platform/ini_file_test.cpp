@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/ini_cases.h"
 #include "platform/ini_profile_store.h"
 #include "platform/whole_file.h"
 #include "posix/posix_files.h"
@@ -22,8 +23,7 @@ using test::TempDir;
 // The disk holds no state of its own, so the tests share one.
 posix::PosixFiles disk;
 
-constexpr std::string_view kMissing = "<missing>";
-constexpr std::size_t kRoomy = 1000;
+constexpr std::size_t kRoomy = test::kRoomyBuffer;
 
 std::vector<std::string> FileNamesIn(const std::filesystem::path& directory) {
   std::vector<std::string> names;
@@ -33,47 +33,14 @@ std::vector<std::string> FileNamesIn(const std::filesystem::path& directory) {
   return names;
 }
 
-struct ReadCase {
-  const char* what;
-  std::string file;
-  std::string section;
-  std::string key;
-  std::string_view expected;
-};
-
+// The cases that Windows' own profile functions are held to as well, under Wine.
 TEST(GetProfileString, ReadsByTheFormatsRules) {
-  const std::vector<ReadCase> cases = {
-      {"value trimmed", "[S]\r\nk=  v w \t\r\n", "S", "k", "v w"},
-      {"spaces around = and indented lines", "  [S]  \r\n  k  =  v\r\n", "S", "k", "v"},
-      {"names asked for are trimmed", "[S]\r\nk=v\r\n", " S ", " k\t", "v"},
-      {"names match without case", "[sEcTiOn]\r\nKeY=v\r\n", "Section", "kEy", "v"},
-      {"Latin-1 letters match without case", "[\xC9T\xC9]\r\n\xC4=v\r\n", "\xE9t\xE9", "\xE4", "v"},
-      {"double quotes dropped", "[S]\r\nk=\"  v  \"\r\n", "S", "k", "  v  "},
-      {"single quotes dropped", "[S]\r\nk='v'\r\n", "S", "k", "v"},
-      {"unlike quotes kept", "[S]\r\nk=\"v'\r\n", "S", "k", "\"v'"},
-      {"a lone quote kept", "[S]\r\nk=\"\r\n", "S", "k", "\""},
-      {"two quotes give empty", "[S]\r\nk=''\r\n", "S", "k", ""},
-      {"empty value is found", "[S]\r\nk=\r\n", "S", "k", ""},
-      {"first of two equal keys", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
-      {"comment at line start", "[S]\r\n;k=1\r\n  ;k=2\r\nk=3\r\n", "S", "k", "3"},
-      {"semicolon inside a value", "[S]\r\nk=a ; b\r\n", "S", "k", "a ; b"},
-      {"semicolon inside a key", "[S]\r\nk;=1\r\n", "S", "k;", "1"},
-      {"= in the value", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
-      {"CR line ends", "[S]\rk=1\r[T]\rk=2\r", "T", "k", "2"},
-      {"LF line ends", "[S]\nk=1\n[T]\nk=2\n", "S", "k", "1"},
-      {"mixed ends, no final break", "[S]\r\nj=0\rk=1\nl=2", "S", "l", "2"},
-      {"section name to the last ]", "[a]b]\r\nk=1\r\n", "a]b", "k", "1"},
-      {"key in another section", "[S]\r\n[T]\r\nk=1\r\n", "S", "k", kMissing},
-      {"key before any section", "k=1\r\n[S]\r\n", "S", "k", kMissing},
-      {"only the first section of a name", "[S]\r\na=1\r\n[s]\r\nb=2\r\n", "S", "b", kMissing},
-      {"line without =", "[S]\r\nk\r\nk=1\r\n", "S", "k", "1"},
-      {"missing section", "[S]\r\nk=1\r\n", "T", "k", kMissing},
-      {"heading without ]", "[S\r\nk=1\r\n", "S", "k", kMissing},
-  };
   const TempDir dir;
-  for (const ReadCase& c : cases) {
-    const std::string path = dir.Write("read.ini", c.file);
-    EXPECT_EQ(GetProfileString(disk, path, c.section, c.key, kMissing, kRoomy), c.expected)
+  for (const test::IniReadCase& c : test::IniReadCases()) {
+    const std::string path = dir / "read.ini";
+    std::filesystem::remove(path);
+    if (c.file) dir.Write("read.ini", *c.file);
+    EXPECT_EQ(GetProfileString(disk, path, c.section, c.key, c.default_value, c.buffer), c.expected)
         << c.what;
   }
 }
@@ -101,48 +68,9 @@ TEST(ReadIniValue, KeepsAValueOf749CharactersWholeAndCutsALongerOne) {
   EXPECT_EQ(ReadIniValue(disk, "S", "longer", path), std::string(749, 'y'));
 }
 
-struct WriteCase {
-  const char* what;
-  std::string before;
-  std::string section;
-  std::string key;
-  std::string value;
-  std::string after;
-};
-
 TEST(WriteProfileString, ChangesTheFileAsLittleAsItCan) {
-  const std::vector<WriteCase> cases = {
-      {"new file", "", "B", "Z", "v", "[B]\r\nZ=v\r\n"},
-      {"existing key keeps its spelling, in place", "[Dir]\r\nDir1=old\r\nx=1\r\n", "dir", "DIR1",
-       "new", "[Dir]\r\nDir1=new\r\nx=1\r\n"},
-      {"rewritten line loses its padding, others keep their bytes", "[S]\n  Key = old  \nz = 9\n",
-       "S", "KEY", "new", "[S]\nKey=new\r\nz = 9\n"},
-      {"first of two equal keys replaced", "[A]\r\nk=1\r\nk=2\r\n", "A", "K", "v",
-       "[A]\r\nk=v\r\nk=2\r\n"},
-      {"new key after the section's last key", "[A]\r\nx=1\r\n; note\r\n\r\n[B]\r\ny=2\r\n", "A",
-       "Z", "v", "[A]\r\nx=1\r\nZ=v\r\n; note\r\n\r\n[B]\r\ny=2\r\n"},
-      {"new key under a heading with no keys", "[A]\r\n\r\n[B]\r\n", "a", "Z", "v",
-       "[A]\r\nZ=v\r\n\r\n[B]\r\n"},
-      {"new key after a last line without break", "[A]\r\nx=1", "A", "Z", "v",
-       "[A]\r\nx=1\r\nZ=v\r\n"},
-      {"new key in the first of two sections", "[A]\r\nx=1\r\n[A]\r\ny=2\r\n", "A", "Z", "v",
-       "[A]\r\nx=1\r\nZ=v\r\n[A]\r\ny=2\r\n"},
-      {"new section at the end", "[A]\r\nx=1\r\n", "B", "Z", "v",
-       "[A]\r\nx=1\r\n\r\n[B]\r\nZ=v\r\n"},
-      {"new section after a blank last line", "[A]\r\nx=1\r\n\r\n", "B", "Z", "v",
-       "[A]\r\nx=1\r\n\r\n[B]\r\nZ=v\r\n"},
-      {"new section after a last line without break", "[A]\nx=1", "B", "Z", "v",
-       "[A]\nx=1\r\n\r\n[B]\r\nZ=v\r\n"},
-      {"names written trimmed", "", " B ", " Z ", "v", "[B]\r\nZ=v\r\n"},
-      {"leading blanks of the value dropped, trailing kept", "", "B", "Z", " \t v ",
-       "[B]\r\nZ=v \r\n"},
-      {"each line break in the value becomes a space", "", "B", "Z", "a\r\nb\nc\rd\r\n\r\n",
-       "[B]\r\nZ=a b c d  \r\n"},
-      {"a value of line breaks alone is empty", "[B]\r\nZ=old\r\n", "B", "Z", "\r\n\n",
-       "[B]\r\nZ=\r\n"},
-  };
   const TempDir dir;
-  for (const WriteCase& c : cases) {
+  for (const test::IniWriteCase& c : test::IniWriteCases()) {
     const std::string path = dir / "write.ini";
     std::filesystem::remove(path);
     if (!c.before.empty()) dir.Write("write.ini", c.before);
@@ -246,7 +174,7 @@ TEST(IniValue, StoresKeysUpperCaseAndFindsThemLowerCase) {
 
   WriteIniValue(disk, "Dir", "Dir1", "/music", path);
   WriteIniValue(disk, "Handle", "handle", "DJ al", path);
-  EXPECT_EQ(TempDir::Read(path), "[Handle]\r\nHANDLE=DJ al\r\n\r\n[Dir]\r\nDIR1=/music\r\n");
+  EXPECT_EQ(TempDir::Read(path), "[Handle]\r\nHANDLE=DJ al\r\n[Dir]\r\nDIR1=/music\r\n");
 }
 
 TEST(IniValue, AKeyAlreadyInTheFileKeepsItsSpelling) {
