@@ -10,7 +10,8 @@
 //     "MDIClient"                      the client windows, "AOL Child":
 //       the chat room, captioned with the room's name: "RICHCNTL" (transcript),
 //         "RICHCNTL" (input box), "_AOL_Listbox" (people), "_AOL_Icon"s, "_AOL_Static"s
-//       the welcome window "Welcome, NAME!"
+//       the welcome window "Welcome, NAME!": "_AOL_Image", eight "_AOL_Icon"s, two
+//         "_AOL_Static"s
 //       a member window, captioned with a person's name, with an "Ignore Member" check box
 //       "Send Instant Message": "_AOL_Static", "_AOL_Edit", "RICHCNTL", ten "_AOL_Icon"s
 //       the mail boxes "New Mail", "Old Mail", "Sent Mail"
