@@ -57,10 +57,7 @@ Hwnd Client::FindTopWindow(const char* class_name, const char* caption) {
 }
 
 Hwnd Client::FindChatRoom() {
-  for (const Hwnd child : ClientWindows(*this)) {
-    if (IsKind(*this, child, kChatRoomKind)) return child;
-  }
-  return 0;
+  return FirstOfKind(*this, ClientWindows(*this), kChatRoomKind);
 }
 
 Hwnd Client::FindChildByCaption(Hwnd parent, Hwnd sample_child, std::string_view text) {
@@ -104,11 +101,14 @@ std::string Client::ReadWindowCaption(Hwnd window) {
   return Wide(buffer, copied);
 }
 
+Hwnd Client::FindInputBox() {
+  const Hwnd room = FindChatRoom();
+  return FindNextChild(room, FindChild(room, "RICHCNTL"), "RICHCNTL");
+}
+
 void Client::SendChatLine(std::string_view line) {
   if (line.empty() || FindChatRoom() == 0) return;
-  const Hwnd room = FindChatRoom();
-  const Hwnd first = FindChild(room, "RICHCNTL");
-  const Hwnd input = FindNextChild(room, first, "RICHCNTL");
+  Hwnd input = FindInputBox();
   const std::string text = Narrow("</s>" + std::string(line));
   const auto type_line = [&] {
     windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(""));
@@ -118,6 +118,10 @@ void Client::SendChatLine(std::string_view line) {
   type_line();
   WaitFor(loop_, kLineTaken, [&] {
     loop_.DoEvents();
+    // The member may have moved to another room meanwhile, and the line goes to the room he
+    // is in now; with no room, it waits for one.
+    input = FindInputBox();
+    if (input == 0) return false;
     // Whatever else the box holds now, the member typed it while the client was slow: it is
     // his newest draft, and Enter would send it in place of the program's line.
     const std::string box = ReadControlBytes(input);

@@ -170,6 +170,19 @@ TEST_F(ClientTest, ADraftTypedWhileTheClientIsSlowIsNeitherSentNorLost) {
   EXPECT_EQ(world_.client.InputText(), "typed meanwhile");
 }
 
+// The member moves to another room while the client is slow to take a reply: the reply is
+// said once, in the room he is in, and his draft comes with him.
+TEST_F(ClientTest, AReplyOnItsWayWhenTheRoomChangesIsSaidInTheNewRoomOnce) {
+  world_.client.MemberTypes("draft");
+  world_.faults.IgnoreEnterPresses(15);
+  world_.loop.ScheduleWorld(world_.loop.Now() + 0.05,
+                            [&] { world_.client.OpenRoom("Vip", {"Ann"}); });
+  client_.SendChatLine("the reply");
+  EXPECT_EQ(room_, std::vector<std::string>{"Joe Bloggs:\t</s>the reply"});
+  EXPECT_EQ(client_.ReadWindowCaption(client_.FindChatRoom()), "Vip");
+  EXPECT_EQ(world_.client.InputText(), "draft");
+}
+
 TEST_F(ClientTest, ALineSentFromInsideTheWaitKeepsBothLines) {
   world_.client.MemberTypes("draft");
   world_.loop.Post([&] { client_.SendChatLine("inner"); });
