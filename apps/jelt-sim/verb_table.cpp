@@ -126,6 +126,13 @@ constexpr std::array kVerbs = {
     Verb{"fault memory", "fault memory [off]", kLater, verbs::FaultMemory, "",
          "from then on every read of the client's memory by the program fails (the people "
          "list's items are read there), or, with `off`, reads again"},
+    Verb{"fault torn", "fault torn", kLater, verbs::FaultTorn, "",
+         "the program's next read of the room's transcript comes apart, as a read does when the "
+         "client adds a line while it is being read"},
+    Verb{"fault backwards", "fault backwards [off]", kLater, verbs::FaultBackwards, "",
+         "from then on the room's transcript gives the starts of its lines going backwards "
+         "(each line after the first starts where the one before it does), or, with `off`, in "
+         "order again"},
     Verb{"fault nolink", "fault nolink", kLater, verbs::FaultNoLink, "",
          kLinksTaken},
     Verb{"fault link", "fault link", kLater, verbs::FaultLink, "",

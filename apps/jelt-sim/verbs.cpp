@@ -388,6 +388,19 @@ LineResult FaultMemory(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+LineResult FaultTorn(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  stage.world.faults.TearTranscriptReads(1);
+  return Done();
+}
+
+LineResult FaultBackwards(Stage& stage, const ScriptLine& line) {
+  const bool off = line.args.size() == 2 && line.args[1] == "off";
+  if (line.args.size() != 1 && !off) return Misshapen();
+  stage.world.faults.GiveStartsBackwards(!off);
+  return Done();
+}
+
 LineResult Ini(Stage& stage, const ScriptLine& line) {
   std::istringstream parts(line.words);
   std::string section, key;

@@ -44,6 +44,8 @@ LineResult FaultClose(Stage& stage, const ScriptLine& line);
 LineResult FaultOpen(Stage& stage, const ScriptLine& line);
 LineResult FaultWrite(Stage& stage, const ScriptLine& line);
 LineResult FaultMemory(Stage& stage, const ScriptLine& line);
+LineResult FaultTorn(Stage& stage, const ScriptLine& line);
+LineResult FaultBackwards(Stage& stage, const ScriptLine& line);
 LineResult FaultNoLink(Stage& stage, const ScriptLine& line);
 LineResult FaultLink(Stage& stage, const ScriptLine& line);
 

@@ -116,7 +116,7 @@ TEST(ScenarioRunner, RefusesLinesOfAShapeTheirVerbDoesNotTake) {
   const TempDir dir;
   const std::string kFaultUsage =
       "fault takes slow K, refuse, accept, close [SECONDS], open PATH, write PATH, memory [off], "
-      "nolink or link";
+      "torn, backwards [off], nolink or link";
   const Refusal kCases[] = {
       {"hello there", "line 2: unknown verb 'hello'"},
       {"say Bob hi", "line 2: say takes NAME: TEXT"},
