@@ -66,14 +66,19 @@ std::optional<std::vector<std::string>> TranscriptReader::ReadLines(platform::Hw
 std::vector<std::string> TranscriptReader::ReadNewLines() {
   platform::WindowSystem& windows = client_.Windows();
   std::vector<platform::Hwnd> client_windows = aolwin::ClientWindows(client_);
-  const platform::Hwnd room = aolwin::FirstOfKind(client_, client_windows, aolwin::kChatRoomKind);
-  const platform::Hwnd transcript = client_.FindChild(room, "RICHCNTL");
+  // Most reads find the client's windows as they were, with the room on top: the room is the
+  // one read last, and only its modify flag is asked for.
+  const bool as_before =
+      looked_ && room_ != 0 && client_windows == windows_ && client_windows.front() == room_;
+  const platform::Hwnd room =
+      as_before ? room_ : aolwin::FirstOfKind(client_, client_windows, aolwin::kChatRoomKind);
+  const platform::Hwnd transcript = as_before ? transcript_ : client_.FindChild(room, "RICHCNTL");
   const auto looked = [&] {
     looked_ = true;
     windows_ = std::move(client_windows);
   };
   if (transcript == 0) {
-    transcript_ = 0;
+    room_ = transcript_ = 0;
     lines_.clear();
     looked();
     return {};
@@ -98,6 +103,7 @@ std::vector<std::string> TranscriptReader::ReadNewLines() {
   const std::size_t first_new = same_room ? Overlap(lines_, *now) : came_up ? 0 : now->size();
   for (std::size_t i = first_new; i < now->size(); ++i)
     added.push_back(platform::Cp1252ToUtf8((*now)[i]));
+  room_ = room;
   transcript_ = transcript;
   lines_ = std::move(*now);
   looked();

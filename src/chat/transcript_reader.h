@@ -50,7 +50,8 @@ class TranscriptReader {
   std::optional<std::vector<std::string>> ReadLines(platform::Hwnd transcript);
 
   aolwin::Client& client_;
-  // The transcript whose lines were read last, and those lines.
+  // The room and the transcript whose lines were read last, and those lines.
+  platform::Hwnd room_ = 0;
   platform::Hwnd transcript_ = 0;
   std::vector<std::string> lines_;
   // Whether the reader has looked at the client's windows, and the windows it saw then.
