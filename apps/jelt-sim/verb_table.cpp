@@ -43,8 +43,9 @@ constexpr std::array kVerbs = {
     //   what it does
     Verb{"start", "start", kNow, verbs::Start, "",
          "starts the program (its whole start-up)"},
-    Verb{"wait", "wait SECONDS", kNow, verbs::Wait, "wait takes a number of seconds",
-         "lets that much virtual time pass"},
+    Verb{"wait", "wait SECONDS", kNow, verbs::Wait,
+         "wait takes a number of seconds, at most 21600 (six hours)",
+         "lets that much virtual time pass, at most 21600 seconds (six hours) a line"},
     Verb{"say", "say NAME: TEXT", kLater, verbs::Say, "say takes NAME: TEXT",
          "NAME says TEXT in the room (TEXT is everything after the first \": \", spaces kept); "
          "the member's own lines go through the client as if he typed and sent them"},

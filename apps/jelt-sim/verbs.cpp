@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "id3tag/id3_tags.h"
 #include "platform/ini_file.h"
+#include "screen_name.h"
 #include "script_numbers.h"
 #include "sim/mp3_writer.h"
 
@@ -115,7 +116,7 @@ LineResult Start(Stage& stage, const ScriptLine&) {
 
 LineResult Wait(Stage& stage, const ScriptLine& line) {
   const std::optional<double> seconds =
-      line.args.size() == 1 ? ParseSeconds(line.args[0]) : std::nullopt;
+      line.args.size() == 1 ? ParseSeconds(line.args[0], kLongestWaitSeconds) : std::nullopt;
   if (!seconds) return Misshapen();
   std::string error;
   if (!stage.Later(*seconds, error)) return Failed(error);
@@ -281,6 +282,7 @@ LineResult Window(Stage& stage, const ScriptLine& line) {
 
 LineResult SignOn(Stage& stage, const ScriptLine& line) {
   if (line.words.empty()) return Misshapen();
+  if (!FitsScreenName(line.words)) return Failed("signon takes " + std::string(kScreenNameRule));
   stage.world.client.SignOn(line.words);
   return Done();
 }
