@@ -1,7 +1,8 @@
 // A world script drawn at random: a few songs (some tagged, maybe one behind a link, a
 // named pipe or a file that is no MP3 among them), the settings, people in the room with
 // names that look like the member's or hold control characters, the member and the others
-// talking, time passing, the welcome window closed and opened again, and faults.
+// talking, time passing, the welcome window closed and opened again, rooms and windows
+// captioned like the client's windows, other programs' dialogs, and faults.
 //
 // The command rows are split at random between the member and the others: the member says
 // only lines of his half, each passing exactly one row, and the others say only lines of

@@ -84,6 +84,9 @@ constexpr std::array kVerbs = {
          "caption; it stays until it is closed"},
     Verb{"window", "window CAPTION", kLater, verbs::Window, "window takes a caption",
          "the client opens another client window with that caption"},
+    Verb{"enter", "enter NAME", kLater, verbs::Enter, "enter takes a room's name",
+         "the member goes into the room NAME himself: the client opens it in place of the room "
+         "he is in, with the people set before"},
     Verb{"signon", "signon NAME", kLater, verbs::SignOn, "signon takes a screen name",
          "the client (started again if it was closed) signs NAME on, opens the welcome window "
          "and puts him in the room with the people set before"},

@@ -280,6 +280,12 @@ LineResult Window(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+LineResult Enter(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.client.EnterRoom(line.words);
+  return Done();
+}
+
 LineResult SignOn(Stage& stage, const ScriptLine& line) {
   if (line.words.empty()) return Misshapen();
   if (!FitsScreenName(line.words)) return Failed("signon takes " + std::string(kScreenNameRule));

@@ -27,6 +27,7 @@ LineResult Room(Stage& stage, const ScriptLine& line);
 LineResult BuddyList(Stage& stage, const ScriptLine& line);
 LineResult Dialog(Stage& stage, const ScriptLine& line);
 LineResult Window(Stage& stage, const ScriptLine& line);
+LineResult Enter(Stage& stage, const ScriptLine& line);
 LineResult SignOn(Stage& stage, const ScriptLine& line);
 LineResult Aim(Stage& stage, const ScriptLine& line);
 LineResult AimOffline(Stage& stage, const ScriptLine& line);
