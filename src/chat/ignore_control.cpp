@@ -1,5 +1,8 @@
 #include "chat/ignore_control.h"
 
+#include <algorithm>
+
+#include "aolwin/client_window_kinds.h"
 #include "aolwin/people_list.h"
 
 namespace jelt::chat {
@@ -42,9 +45,10 @@ bool IgnoreControl::SetIgnored(const std::string& screen_name, bool ignored) {
   }
   if (index < 0) return false;
   platform::WindowSystem& windows = client_.Windows();
+  const std::vector<platform::Hwnd> before = aolwin::ClientWindows(client_);
   windows.SendMessageA(list, platform::LB_SETCURSEL, static_cast<platform::Wparam>(index), 0);
   windows.SendMessageA(list, platform::WM_LBUTTONDBLCLK, 0, 0);
-  const platform::Hwnd member_window = WaitForMemberWindow(wanted);
+  const platform::Hwnd member_window = WaitForMemberWindow(wanted, before);
   const platform::Hwnd check = client_.FindChild(member_window, "_AOL_Checkbox");
   if (check == 0) return false;
   windows.SendMessageA(check, platform::BM_SETCHECK, ignored ? 1 : 0, 0);
@@ -53,13 +57,13 @@ bool IgnoreControl::SetIgnored(const std::string& screen_name, bool ignored) {
   return set;
 }
 
-platform::Hwnd IgnoreControl::WaitForMemberWindow(const std::string& normalized_name) {
+platform::Hwnd IgnoreControl::WaitForMemberWindow(const std::string& normalized_name,
+                                                  const std::vector<platform::Hwnd>& before) {
   return platform::WaitForValue<platform::Hwnd>(
       client_.Loop(), kMemberWindowUp, [&]() -> platform::Hwnd {
-        const platform::Hwnd mdi = client_.FindMdiClient();
-        for (platform::Hwnd child = client_.FindChild(mdi, "AOL Child"); child != 0;
-             child = client_.FindNextChild(mdi, child, "AOL Child")) {
-          if (client_.FindChild(child, "_AOL_Checkbox") != 0 &&
+        for (const platform::Hwnd child : aolwin::ClientWindows(client_)) {
+          if (std::find(before.begin(), before.end(), child) == before.end() &&
+              client_.FindChild(child, "_AOL_Checkbox") != 0 &&
               aolwin::NormalizeScreenName(client_.ReadWindowCaption(child)) == normalized_name) {
             return child;
           }

@@ -3,11 +3,14 @@
 //
 // It drives the client's own ignore: it finds the person in the room's people list (read
 // out of the client's memory), opens his member window with a double click, sets or clears
-// the window's "Ignore Member" check box and closes the window again.
+// the window's "Ignore Member" check box and closes the window again. The member window is
+// the client's window, captioned with the person's name, that came up after the double
+// click: one the member had open is left to him, and another program's is not the client's.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "aolwin/client.h"
 #include "platform/bounded_wait.h"
@@ -35,7 +38,8 @@ class IgnoreControl {
  private:
   // Whether the client now ignores (or no longer ignores) the person.
   bool SetIgnored(const std::string& screen_name, bool ignored);
-  platform::Hwnd WaitForMemberWindow(const std::string& normalized_name);
+  platform::Hwnd WaitForMemberWindow(const std::string& normalized_name,
+                                     const std::vector<platform::Hwnd>& before);
 
   aolwin::Client& client_;
 };
