@@ -68,8 +68,8 @@ std::vector<std::string> TranscriptReader::ReadNewLines() {
   std::vector<platform::Hwnd> client_windows = aolwin::ClientWindows(client_);
   // Most reads find the client's windows as they were, with the room on top: the room is the
   // one read last, and only its modify flag is asked for.
-  const bool as_before =
-      looked_ && room_ != 0 && client_windows == windows_ && client_windows.front() == room_;
+  const bool as_before = looked_ && room_ != 0 && !client_windows.empty() &&
+                         client_windows == windows_ && client_windows.front() == room_;
   const platform::Hwnd room =
       as_before ? room_ : aolwin::FirstOfKind(client_, client_windows, aolwin::kChatRoomKind);
   const platform::Hwnd transcript = as_before ? transcript_ : client_.FindChild(room, "RICHCNTL");
