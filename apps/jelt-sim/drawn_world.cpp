@@ -21,6 +21,15 @@ std::set<int> OthersAlways() {
 // waiting for meanwhile.
 constexpr const char* kSettle = "wait 60";
 
+// Captions of the windows that the program looks for, as rooms, the client's other windows
+// and other programs' dialogs may bear them.
+const std::vector<std::string>& LookAlikeCaptions() {
+  static const std::vector<std::string> captions = {
+      "Welcome, Ann!",        "Welcome, all",   "Buddy List Window", "Privacy Preferences",
+      "Send Instant Message", "America Online", "Information",       "File Transfer - 42%"};
+  return captions;
+}
+
 // A person other than the member, as a script line can name him: "say NAME: TEXT" ends
 // the name at the first ": " and trims spaces and CRs around it, and "people" splits names
 // at commas; a name that the script cannot carry would turn into another one.
@@ -144,24 +153,28 @@ class WorldDrawer {
 
   void DrawStep() {
     const int kind = random_.Below(100);
-    if (kind < 30) {
+    if (kind < 28) {
       MemberSays();
-    } else if (kind < 55) {
+    } else if (kind < 50) {
       OtherSays();
-    } else if (kind < 70) {
+    } else if (kind < 63) {
       Add("wait " + Seconds(1, 200));
-    } else if (kind < 74) {
+    } else if (kind < 67) {
       Add("type brb in a sec");
-    } else if (kind < 84) {
+    } else if (kind < 77) {
       DrawFault();
-    } else if (kind < 88) {
+    } else if (kind < 81) {
       WelcomeClosed();
-    } else if (kind < 91) {
+    } else if (kind < 84) {
       Add(std::string("option ") + Pick(std::vector<const char*>{"Normal", "Cont.", "Rand"}));
-    } else if (kind < 93) {
+    } else if (kind < 86) {
       CloseClient();
-    } else if (kind < 96) {
+    } else if (kind < 89) {
       SetTags();
+    } else if (kind < 93) {
+      LookAlikeRoom();
+    } else if (kind < 96) {
+      OtherProgramsDialog();
     } else if (kind < 98 && !message_commands_.empty()) {
       MessagesInARow();
     } else {
@@ -183,6 +196,25 @@ class WorldDrawer {
       Said(i == 0 ? line : "at " + Seconds(0, 6) + " " + line);
     }
     Add("wait 15");
+  }
+
+  // The member moves to a room, or the client opens a window, captioned like one of the
+  // windows the program looks for. The room he leaves goes with its lines, so time passes
+  // before he leaves it.
+  void LookAlikeRoom() {
+    const std::string& caption = Pick(LookAlikeCaptions());
+    if (Chance(0.5)) {
+      Add(kSettle);
+      Add("enter " + caption);
+    } else {
+      Add("window " + caption);
+    }
+  }
+
+  // Another program's dialog comes up, now or while the program may be waiting.
+  void OtherProgramsDialog() {
+    const std::string line = "dialog " + Pick(LookAlikeCaptions());
+    Add(Chance(0.5) ? "at " + Seconds(1, 100) + " " + line : line);
   }
 
   // A play command whose number names no song searches for it, and the member's lines then

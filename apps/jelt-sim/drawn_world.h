@@ -2,7 +2,8 @@
 // named pipe or a file that is no MP3 among them), the settings, people in the room with
 // names that look like the member's or hold control characters, AIM running or not, the
 // member and the others talking, the member sending instant messages one inside the wait of
-// another, time passing, the welcome window closed and opened again, and faults.
+// another, time passing, the welcome window closed and opened again, rooms and windows
+// captioned like the client's windows, other programs' dialogs, and faults.
 //
 // The command rows are split at random between the member and the others: the member says
 // only lines of his half, each passing exactly one row, and the others say only lines of

@@ -10,6 +10,7 @@
 
 #include "explore.h"
 #include "scenario.h"
+#include "screen_name.h"
 #include "script_numbers.h"
 #include "temp_home.h"
 #include "ui/visible_text.h"
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
       options.home = argv[++i];
     } else if (arg == "--member" && has_value) {
       options.member = argv[++i];
+      if (!jelt::scenario::FitsScreenName(options.member))
+        return Usage("--member takes " + std::string(jelt::scenario::kScreenNameRule));
     } else if (arg == "--seed" && has_value) {
       const auto seed = jelt::scenario::ParseWhole<std::uint64_t>(argv[++i], 0);
       if (!seed) return Usage("--seed takes a whole number");

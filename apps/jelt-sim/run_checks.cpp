@@ -113,6 +113,13 @@ void RunChecks::AfterLine(const ScriptLine& line, double began_s) {
     Fail("line " + std::to_string(line.number) + " took " + std::to_string(took_s) +
          " seconds of virtual time");
   }
+  const std::vector<std::string> touched =
+      stage_.world.other.TouchesBy(stage_.world.program_process);
+  for (std::size_t i = touched_; i < touched.size(); ++i) {
+    Fail("during line " + std::to_string(line.number) +
+         " the program acted on another program's window: " + ui::VisibleText(touched[i]));
+  }
+  touched_ = touched.size();
   const std::size_t handles = stage_.world.desktop.OpenHandleCount(stage_.world.program_process);
   if (handles != 0) {
     Fail("after line " + std::to_string(line.number) + " the program holds " +

@@ -1,8 +1,8 @@
 // The invariants of a run, checked by watching it: the rows that the program's interpreter
 // runs (its on_command trace), the lines the room's transcript receives, what the client and
 // AIM record of the messages that went (message_checks.h), the files the media player opens,
-// the files of the world, the process handles the program holds and the virtual time each
-// line of the script takes.
+// the files of the world, the process handles the program holds, what it did to another
+// program's windows (nothing may be) and the virtual time each line of the script takes.
 //
 // The command rows are split between the member and the others: a row whose line only
 // other people say must never run, and the member's rows must run once for each line of
@@ -75,6 +75,9 @@ class RunChecks {
   std::vector<test::Hit> ran_;
   // How many rows had run when the current line began.
   std::size_t ran_before_line_ = 0;
+  // How many of another program's windows the program had acted on when the line before ended:
+  // none, unless an invariant broke.
+  std::size_t touched_ = 0;
   // The member's "cancel" lines that the program had to obey and that no row ran yet: each
   // may run a row of a search's own table, if one was open.
   int cancels_ = 0;

@@ -18,6 +18,13 @@ namespace jelt::scenario {
 // below a millisecond.
 inline constexpr double kLongestSeconds = 1e11;
 
+// The longest that one `wait` line lets pass: six hours. A wait costs real time in
+// proportion to what the program does meanwhile (its scanner alone reads the room 40 times a
+// second of virtual time): about a tenth of a second an hour in a plain build, three to four
+// seconds under the sanitizers, so six hours run well under a minute in either; a longer
+// wait is several lines.
+inline constexpr double kLongestWaitSeconds = 21600;
+
 // The longest MP3 a script writes: a day. Files are written whole, so the bound keeps a
 // script from filling the disk by a slip of a digit.
 inline constexpr double kLongestMp3Seconds = 86400;

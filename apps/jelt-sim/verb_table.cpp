@@ -43,8 +43,9 @@ constexpr std::array kVerbs = {
     //   what it does
     Verb{"start", "start", kNow, verbs::Start, "",
          "starts the program (its whole start-up)"},
-    Verb{"wait", "wait SECONDS", kNow, verbs::Wait, "wait takes a number of seconds",
-         "lets that much virtual time pass"},
+    Verb{"wait", "wait SECONDS", kNow, verbs::Wait,
+         "wait takes a number of seconds, at most 21600 (six hours)",
+         "lets that much virtual time pass, at most 21600 seconds (six hours) a line"},
     Verb{"say", "say NAME: TEXT", kLater, verbs::Say, "say takes NAME: TEXT",
          "NAME says TEXT in the room (TEXT is everything after the first \": \", spaces kept); "
          "the member's own lines go through the client as if he typed and sent them"},
@@ -88,6 +89,9 @@ constexpr std::array kVerbs = {
          "caption; it stays until it is closed"},
     Verb{"window", "window CAPTION", kLater, verbs::Window, "window takes a caption",
          "the client opens another client window with that caption"},
+    Verb{"enter", "enter NAME", kLater, verbs::Enter, "enter takes a room's name",
+         "the member goes into the room NAME himself: the client opens it in place of the room "
+         "he is in, with the people set before"},
     Verb{"signon", "signon NAME", kLater, verbs::SignOn, "signon takes a screen name",
          "the client (started again if it was closed) signs NAME on, opens the welcome window "
          "and puts him in the room with the people set before"},
@@ -131,6 +135,13 @@ constexpr std::array kVerbs = {
     Verb{"fault memory", "fault memory [off]", kLater, verbs::FaultMemory, "",
          "from then on every read of the client's memory by the program fails (the people "
          "list's items are read there), or, with `off`, reads again"},
+    Verb{"fault torn", "fault torn", kLater, verbs::FaultTorn, "",
+         "the program's next read of the room's transcript comes apart, as a read does when the "
+         "client adds a line while it is being read"},
+    Verb{"fault backwards", "fault backwards [off]", kLater, verbs::FaultBackwards, "",
+         "from then on the room's transcript gives the starts of its lines going backwards "
+         "(each line after the first starts where the one before it does), or, with `off`, in "
+         "order again"},
     Verb{"fault nolink", "fault nolink", kLater, verbs::FaultNoLink, "",
          kLinksTaken},
     Verb{"fault link", "fault link", kLater, verbs::FaultLink, "",

@@ -12,6 +12,7 @@
 #include "app/settings.h"
 #include "id3tag/id3_tags.h"
 #include "platform/ini_file.h"
+#include "screen_name.h"
 #include "script_numbers.h"
 #include "sim/mp3_writer.h"
 
@@ -115,7 +116,7 @@ LineResult Start(Stage& stage, const ScriptLine&) {
 
 LineResult Wait(Stage& stage, const ScriptLine& line) {
   const std::optional<double> seconds =
-      line.args.size() == 1 ? ParseSeconds(line.args[0]) : std::nullopt;
+      line.args.size() == 1 ? ParseSeconds(line.args[0], kLongestWaitSeconds) : std::nullopt;
   if (!seconds) return Misshapen();
   std::string error;
   if (!stage.Later(*seconds, error)) return Failed(error);
@@ -285,8 +286,15 @@ LineResult Window(Stage& stage, const ScriptLine& line) {
   return Done();
 }
 
+LineResult Enter(Stage& stage, const ScriptLine& line) {
+  if (line.words.empty()) return Misshapen();
+  stage.world.client.EnterRoom(line.words);
+  return Done();
+}
+
 LineResult SignOn(Stage& stage, const ScriptLine& line) {
   if (line.words.empty()) return Misshapen();
+  if (!FitsScreenName(line.words)) return Failed("signon takes " + std::string(kScreenNameRule));
   stage.world.client.SignOn(line.words);
   return Done();
 }
@@ -391,6 +399,19 @@ LineResult FaultMemory(Stage& stage, const ScriptLine& line) {
   const bool off = line.args.size() == 2 && line.args[1] == "off";
   if (line.args.size() != 1 && !off) return Misshapen();
   stage.world.faults.FailMemoryReads(stage.world.client.ProcessId(), !off);
+  return Done();
+}
+
+LineResult FaultTorn(Stage& stage, const ScriptLine& line) {
+  if (line.args.size() != 1) return Misshapen();
+  stage.world.faults.TearTranscriptReads(1);
+  return Done();
+}
+
+LineResult FaultBackwards(Stage& stage, const ScriptLine& line) {
+  const bool off = line.args.size() == 2 && line.args[1] == "off";
+  if (line.args.size() != 1 && !off) return Misshapen();
+  stage.world.faults.GiveStartsBackwards(!off);
   return Done();
 }
 

@@ -28,6 +28,7 @@ LineResult Room(Stage& stage, const ScriptLine& line);
 LineResult BuddyList(Stage& stage, const ScriptLine& line);
 LineResult Dialog(Stage& stage, const ScriptLine& line);
 LineResult Window(Stage& stage, const ScriptLine& line);
+LineResult Enter(Stage& stage, const ScriptLine& line);
 LineResult SignOn(Stage& stage, const ScriptLine& line);
 LineResult Aim(Stage& stage, const ScriptLine& line);
 LineResult AimOffline(Stage& stage, const ScriptLine& line);
@@ -45,6 +46,8 @@ LineResult FaultClose(Stage& stage, const ScriptLine& line);
 LineResult FaultOpen(Stage& stage, const ScriptLine& line);
 LineResult FaultWrite(Stage& stage, const ScriptLine& line);
 LineResult FaultMemory(Stage& stage, const ScriptLine& line);
+LineResult FaultTorn(Stage& stage, const ScriptLine& line);
+LineResult FaultBackwards(Stage& stage, const ScriptLine& line);
 LineResult FaultNoLink(Stage& stage, const ScriptLine& line);
 LineResult FaultLink(Stage& stage, const ScriptLine& line);
 

@@ -4,6 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "aolwin/client_window_kinds.h"
+#include "aolwin/program_windows.h"
 #include "platform/text.h"
 
 namespace jelt::aolwin {
@@ -31,8 +33,10 @@ std::string Wide(const std::vector<char>& buffer, Lresult count) {
 
 }  // namespace
 
+// The main window is the one that holds the client's windows, so that another program's
+// window of the same class is not taken for it.
 Hwnd Client::FindMainWindow() {
-  return windows_.FindWindowA("AOL Frame25", nullptr);
+  return FindMainWindowOf(windows_, "AOL Frame25", "MDIClient");
 }
 
 Hwnd Client::FindMdiClient() {
@@ -53,16 +57,7 @@ Hwnd Client::FindTopWindow(const char* class_name, const char* caption) {
 }
 
 Hwnd Client::FindChatRoom() {
-  const Hwnd mdi = FindMdiClient();
-  if (mdi == 0) return 0;
-  for (Hwnd child = FindChild(mdi, "AOL Child"); child != 0;
-       child = FindNextChild(mdi, child, "AOL Child")) {
-    if (FindChild(child, "RICHCNTL") != 0 && FindChild(child, "_AOL_Listbox") != 0 &&
-        FindChild(child, "_AOL_Icon") != 0 && FindChild(child, "_AOL_Static") != 0) {
-      return child;
-    }
-  }
-  return 0;
+  return FirstOfKind(*this, ClientWindows(*this), kChatRoomKind);
 }
 
 Hwnd Client::FindChildByCaption(Hwnd parent, Hwnd sample_child, std::string_view text) {
@@ -106,11 +101,14 @@ std::string Client::ReadWindowCaption(Hwnd window) {
   return Wide(buffer, copied);
 }
 
+Hwnd Client::FindInputBox() {
+  const Hwnd room = FindChatRoom();
+  return FindNextChild(room, FindChild(room, "RICHCNTL"), "RICHCNTL");
+}
+
 void Client::SendChatLine(std::string_view line) {
   if (line.empty() || FindChatRoom() == 0) return;
-  const Hwnd room = FindChatRoom();
-  const Hwnd first = FindChild(room, "RICHCNTL");
-  const Hwnd input = FindNextChild(room, first, "RICHCNTL");
+  Hwnd input = FindInputBox();
   const std::string text = Narrow("</s>" + std::string(line));
   const auto type_line = [&] {
     windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(""));
@@ -120,6 +118,10 @@ void Client::SendChatLine(std::string_view line) {
   type_line();
   WaitFor(loop_, kLineTaken, [&] {
     loop_.DoEvents();
+    // The member may have moved to another room meanwhile, and the line goes to the room he
+    // is in now; with no room, it waits for one.
+    input = FindInputBox();
+    if (input == 0) return false;
     // Whatever else the box holds now, the member typed it while the client was slow; Enter
     // would send it with the program's line or in its place.
     const std::string box = ReadControlBytes(input);
@@ -146,16 +148,13 @@ MemberDraft Client::ReadDraft(Hwnd input) {
 }
 
 std::string Client::OwnScreenName() {
-  const Hwnd mdi = FindMdiClient();
-  if (mdi == 0) return "";
-  // Every client window whose caption reads like the welcome window is looked at: a window
-  // captioned with a person's chosen name (a member window, a room) can read like one too,
-  // and when two of them name different members, nobody is obeyed.
+  // A window captioned with a name that a person chose (a room, a member window) can read
+  // like the welcome window, so only a window of the welcome window's kind names the member;
+  // should two of them name different members, nobody is obeyed.
   std::optional<std::string> own;
-  for (Hwnd child = FindChild(mdi, "AOL Child"); child != 0;
-       child = FindNextChild(mdi, child, "AOL Child")) {
+  for (const Hwnd child : ClientWindows(*this)) {
     const std::string title = Narrow(ReadWindowCaption(child));
-    if (title.rfind(kWelcomePrefix, 0) != 0) continue;
+    if (title.rfind(kWelcomePrefix, 0) != 0 || !IsKind(*this, child, kWelcomeKind)) continue;
     // The name runs from just after "Welcome, " to the last "!", so that a name holding a
     // "!" is read whole; a caption without one names nobody.
     const std::size_t bang = title.rfind('!');
@@ -205,10 +204,12 @@ bool Client::ChooseToolbarMenuItem(int steps_down) {
   // Out of the way: the screen's size in twips lies far beyond its bottom-right corner.
   const ScreenSize screen = ui_.Screen();
   windows_.SetCursorPos(screen.width_twips, screen.height_twips);
+  // The menu is the client's, up since the click: another program's menu gets no key.
+  const FreshWindows menus(windows_, ClientProcess(*this), "#32768", nullptr);
   windows_.PostMessageA(icon3, WM_LBUTTONDOWN, 0, 0);
   windows_.PostMessageA(icon3, WM_LBUTTONUP, 0, 0);
   const Hwnd menu = WaitForValue<Hwnd>(loop_, kMenuUp, [&]() -> Hwnd {
-    const Hwnd found = windows_.FindWindowA("#32768", nullptr);
+    const Hwnd found = menus.Find();
     return found != 0 && windows_.IsWindowVisible(found) ? found : 0;
   });
   const bool shown = menu != 0;

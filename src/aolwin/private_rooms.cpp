@@ -1,5 +1,7 @@
 #include "aolwin/private_rooms.h"
 
+#include "aolwin/client_window_kinds.h"
+#include "aolwin/program_windows.h"
 #include "platform/text.h"
 
 namespace jelt::aolwin {
@@ -12,8 +14,9 @@ constexpr const char* kClientBoxCaption = "America Online";
 // How long "pr" lets the room come up before it says that the member entered it.
 constexpr double kEnteredPause_s = 1.3;
 
-// What the client made of a try: an answer in its message box, with the box's OK button; the
-// room's window, captioned as the room; or, at the bound, neither.
+// What the client made of a try: an answer in a message box of the client's that came up after
+// the try, with the box's OK button; the room's window, captioned as the room; or, at the
+// bound, neither.
 struct Outcome {
   enum class Kind { kNone, kAnswered, kEntered };
   Kind kind = Kind::kNone;
@@ -21,8 +24,8 @@ struct Outcome {
   Hwnd ok = 0;
 };
 
-Outcome LookForOutcome(Client& client, std::string_view key) {
-  const Hwnd box = client.FindTopWindow("#32770", kClientBoxCaption);
+Outcome LookForOutcome(Client& client, std::string_view key, const FreshWindows& answers) {
+  const Hwnd box = answers.Find();
   const Hwnd ok = box == 0 ? 0 : client.Windows().FindWindowExA(box, 0, "Button", "OK");
   const Hwnd text = client.FindNextChild(box, client.FindChild(box, "Static"), "Static");
   const std::string message = text == 0 ? "" : client.ReadControlText(text);
@@ -39,11 +42,12 @@ Outcome LookForOutcome(Client& client, std::string_view key) {
 // was entered.
 bool TryRoom(Client& client, Replies& replies, std::string_view room, bool quiet) {
   const std::string key = RoomKey(room);
+  const FreshWindows answers(client.Windows(), ClientProcess(client), "#32770", kClientBoxCaption);
   client.OpenClientLink(std::string(kRoomLinkPrefix) + LowerCase(room));
   Outcome outcome;
   WaitFor(client.Loop(), kRoomOutcome, [&] {
     client.DoEvents();
-    outcome = LookForOutcome(client, key);
+    outcome = LookForOutcome(client, key, answers);
     return outcome.kind != Outcome::Kind::kNone;
   });
   switch (outcome.kind) {

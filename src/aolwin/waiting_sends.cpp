@@ -5,9 +5,8 @@
 
 namespace jelt::aolwin {
 
-WaitingSends::Waiting::Waiting(WaitingSends& sends, platform::Hwnd window,
-                               std::vector<platform::Hwnd> boxes_before)
-    : sends_(sends), window_(window), boxes_before_(std::move(boxes_before)) {
+WaitingSends::Waiting::Waiting(WaitingSends& sends, platform::Hwnd window, FreshWindows answers)
+    : sends_(sends), window_(window), answers_(std::move(answers)) {
   sends_.waiting_.push_back(this);
 }
 
@@ -16,22 +15,22 @@ WaitingSends::Waiting::~Waiting() {
   waiting.erase(std::remove(waiting.begin(), waiting.end(), this), waiting.end());
 }
 
-void WaitingSends::Look(const std::vector<platform::Hwnd>& boxes,
-                        const std::function<bool(platform::Hwnd)>& open) {
-  // A window that comes up goes on top: the oldest box is the last one listed.
-  for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
-    const auto taken = std::find_if(waiting_.begin(), waiting_.end(),
-                                    [&](const Waiting* w) { return w->answer_ == *box; });
-    if (taken != waiting_.end()) continue;
-    for (Waiting* message : waiting_) {
-      const std::vector<platform::Hwnd>& before = message->boxes_before_;
-      if (message->answer_ != 0 || !open(message->window_) ||
-          std::find(before.begin(), before.end(), *box) != before.end()) {
-        continue;
-      }
-      message->answer_ = *box;
-      break;
-    }
+bool WaitingSends::Taken(platform::Hwnd box) const {
+  return std::any_of(waiting_.begin(), waiting_.end(),
+                     [box](const Waiting* w) { return w->answer_ == box; });
+}
+
+void WaitingSends::Look(const std::function<bool(platform::Hwnd)>& open) {
+  // Each message, oldest first, takes the oldest box that came up since it was sent and that
+  // no message has taken. A box new to a later message is new to every earlier one, so this
+  // gives every box to the earliest message it can answer.
+  for (Waiting* message : waiting_) {
+    if (message->answer_ != 0 || !open(message->window_)) continue;
+    // A window that comes up goes on top: the oldest box is the last one listed.
+    const std::vector<platform::Hwnd> boxes = message->answers_.FindAll();
+    const auto oldest = std::find_if(boxes.rbegin(), boxes.rend(),
+                                     [this](platform::Hwnd box) { return !Taken(box); });
+    if (oldest != boxes.rend()) message->answer_ = *oldest;
   }
 }
 

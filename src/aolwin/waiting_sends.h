@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/win32_types.h"
+#include "aolwin/program_windows.h"
 
 namespace jelt::aolwin {
 
@@ -21,8 +21,8 @@ class WaitingSends {
   // A message waiting from its Send until this goes.
   class Waiting {
    public:
-    // `boxes_before`: the client's message boxes that were up when it was sent.
-    Waiting(WaitingSends& sends, platform::Hwnd window, std::vector<platform::Hwnd> boxes_before);
+    // `answers`: the client's boxes that come up from the moment it was sent.
+    Waiting(WaitingSends& sends, platform::Hwnd window, FreshWindows answers);
     ~Waiting();
     Waiting(const Waiting&) = delete;
     Waiting& operator=(const Waiting&) = delete;
@@ -35,16 +35,17 @@ class WaitingSends {
 
     WaitingSends& sends_;
     platform::Hwnd window_;
-    std::vector<platform::Hwnd> boxes_before_;
+    FreshWindows answers_;
     platform::Hwnd answer_ = 0;
   };
 
-  // Gives the boxes up now (top first, as the window list has them) to the messages they
-  // answer; `open` tells whether a send window is still open.
-  void Look(const std::vector<platform::Hwnd>& boxes,
-            const std::function<bool(platform::Hwnd)>& open);
+  // Gives the boxes up now to the messages they answer; `open` tells whether a send window is
+  // still open.
+  void Look(const std::function<bool(platform::Hwnd)>& open);
 
  private:
+  bool Taken(platform::Hwnd box) const;
+
   std::vector<Waiting*> waiting_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "aolwin/client_window_kinds.h"
 #include "aolwin/people_list.h"
 
 namespace jelt::chat {
@@ -36,7 +37,7 @@ bool IgnoreControl::SetIgnored(const std::string& screen_name, bool ignored) {
   // left alone until then.
   platform::WaitFor(client_.Loop(), kMemberWindowUp, [this] {
     return std::all_of(awaited_.begin(), awaited_.end(),
-                       [this](const std::string& name) { return FindMemberWindow(name) != 0; });
+                       [this](const Awaited& awaited) { return FindMemberWindow(awaited) != 0; });
   });
   const platform::Hwnd list = client_.FindChild(client_.FindChatRoom(), "_AOL_Listbox");
   if (list == 0) return false;
@@ -51,14 +52,17 @@ bool IgnoreControl::SetIgnored(const std::string& screen_name, bool ignored) {
   }
   if (index < 0) return false;
   platform::WindowSystem& windows = client_.Windows();
+  const aolwin::FreshWindows fresh = aolwin::FreshClientWindows(client_);
   windows.SendMessageA(list, platform::LB_SETCURSEL, static_cast<platform::Wparam>(index), 0);
   windows.SendMessageA(list, platform::WM_LBUTTONDBLCLK, 0, 0);
-  awaited_.push_back(wanted);
+  const Awaited awaited{wanted, fresh};
+  awaited_.push_back(awaited);
   const struct Seen {
-    std::vector<std::string>& awaited;
+    std::vector<Awaited>& awaited;
     ~Seen() { awaited.pop_back(); }
   } seen{awaited_};
-  const platform::Hwnd member_window = WaitForMemberWindow(wanted);
+  const platform::Hwnd member_window = platform::WaitForValue<platform::Hwnd>(
+      client_.Loop(), kMemberWindowUp, [&] { return FindMemberWindow(awaited); });
   const platform::Hwnd check = client_.FindChild(member_window, "_AOL_Checkbox");
   if (check == 0) return false;
   windows.SendMessageA(check, platform::BM_SETCHECK, ignored ? 1 : 0, 0);
@@ -67,21 +71,12 @@ bool IgnoreControl::SetIgnored(const std::string& screen_name, bool ignored) {
   return set;
 }
 
-platform::Hwnd IgnoreControl::FindMemberWindow(const std::string& normalized_name) {
-  const platform::Hwnd mdi = client_.FindMdiClient();
-  for (platform::Hwnd child = client_.FindChild(mdi, "AOL Child"); child != 0;
-       child = client_.FindNextChild(mdi, child, "AOL Child")) {
-    if (client_.FindChild(child, "_AOL_Checkbox") != 0 &&
-        aolwin::NormalizeScreenName(client_.ReadWindowCaption(child)) == normalized_name) {
-      return child;
-    }
-  }
-  return 0;
-}
-
-platform::Hwnd IgnoreControl::WaitForMemberWindow(const std::string& normalized_name) {
-  return platform::WaitForValue<platform::Hwnd>(client_.Loop(), kMemberWindowUp,
-                                                [&] { return FindMemberWindow(normalized_name); });
+platform::Hwnd IgnoreControl::FindMemberWindow(const Awaited& awaited) {
+  return awaited.windows.Find([&](platform::Hwnd window) {
+    return client_.FindChild(window, "_AOL_Checkbox") != 0 &&
+           aolwin::NormalizeScreenName(client_.ReadWindowCaption(window)) ==
+               awaited.normalized_name;
+  });
 }
 
 }  // namespace jelt::chat

@@ -3,7 +3,9 @@
 //
 // It drives the client's own ignore: it finds the person in the room's people list (read
 // out of the client's memory), opens his member window with a double click, sets or clears
-// the window's "Ignore Member" check box and closes the window again.
+// the window's "Ignore Member" check box and closes the window again. The member window is
+// the client's window, captioned with the person's name, that came up after the double
+// click: one the member had open is left to him, and another program's is not the client's.
 #pragma once
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "aolwin/client.h"
+#include "aolwin/program_windows.h"
 #include "platform/bounded_wait.h"
 
 namespace jelt::chat {
@@ -36,15 +39,21 @@ class IgnoreControl {
  private:
   // Whether the client now ignores (or no longer ignores) the person.
   bool SetIgnored(const std::string& screen_name, bool ignored);
-  // The client window of the person's, with an ignore check box; 0 when it is not open.
-  platform::Hwnd FindMemberWindow(const std::string& normalized_name);
-  platform::Hwnd WaitForMemberWindow(const std::string& normalized_name);
+  // A person's member window that a double click asked for: the client's windows that came up
+  // since the click are where it will be.
+  struct Awaited {
+    std::string normalized_name;
+    const aolwin::FreshWindows& windows;
+  };
+  // The person's member window among the windows, with an ignore check box; 0 while it is not
+  // there.
+  platform::Hwnd FindMemberWindow(const Awaited& awaited);
 
   aolwin::Client& client_;
   // The people whose member windows a double click has asked for and that have not been seen
   // yet, by calls that wait further out: the client opens the window of whoever is selected
   // when it gets to the click, so the selection is theirs until then.
-  std::vector<std::string> awaited_;
+  std::vector<Awaited> awaited_;
 };
 
 }  // namespace jelt::chat

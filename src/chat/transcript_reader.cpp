@@ -1,5 +1,8 @@
 #include "chat/transcript_reader.h"
 
+#include <algorithm>
+
+#include "aolwin/client_window_kinds.h"
 #include "platform/text.h"
 
 namespace jelt::chat {
@@ -62,28 +65,48 @@ std::optional<std::vector<std::string>> TranscriptReader::ReadLines(platform::Hw
 
 std::vector<std::string> TranscriptReader::ReadNewLines() {
   platform::WindowSystem& windows = client_.Windows();
-  const platform::Hwnd transcript = client_.FindChild(client_.FindChatRoom(), "RICHCNTL");
+  std::vector<platform::Hwnd> client_windows = aolwin::ClientWindows(client_);
+  // Most reads find the client's windows as they were, with the room on top: the room is the
+  // one read last, and only its modify flag is asked for.
+  const bool as_before = looked_ && room_ != 0 && !client_windows.empty() &&
+                         client_windows == windows_ && client_windows.front() == room_;
+  const platform::Hwnd room =
+      as_before ? room_ : aolwin::FirstOfKind(client_, client_windows, aolwin::kChatRoomKind);
+  const platform::Hwnd transcript = as_before ? transcript_ : client_.FindChild(room, "RICHCNTL");
+  const auto looked = [&] {
+    looked_ = true;
+    windows_ = std::move(client_windows);
+  };
   if (transcript == 0) {
-    transcript_ = 0;
+    room_ = transcript_ = 0;
     lines_.clear();
+    looked();
     return {};
   }
   const bool same_room = transcript == transcript_;
-  if (same_room && windows.SendMessageA(transcript, platform::EM_GETMODIFY, 0, 0) == 0) return {};
+  if (same_room && windows.SendMessageA(transcript, platform::EM_GETMODIFY, 0, 0) == 0) {
+    looked();
+    return {};
+  }
+  const bool came_up =
+      !same_room && looked_ && std::find(windows_.begin(), windows_.end(), room) == windows_.end();
   // Clear the flag before reading, so that a line added after the read sets it again.
   windows.SendMessageA(transcript, platform::EM_SETMODIFY, 0, 0);
   std::optional<std::vector<std::string>> now = ReadLines(transcript);
   if (!now) {
+    // Read again at the next poll, with the windows as they were at the last good look: a
+    // room that came up since is still new then.
     windows.SendMessageA(transcript, platform::EM_SETMODIFY, 1, 0);
     return {};
   }
   std::vector<std::string> added;
-  if (same_room) {
-    for (std::size_t i = Overlap(lines_, *now); i < now->size(); ++i)
-      added.push_back(platform::Cp1252ToUtf8((*now)[i]));
-  }
+  const std::size_t first_new = same_room ? Overlap(lines_, *now) : came_up ? 0 : now->size();
+  for (std::size_t i = first_new; i < now->size(); ++i)
+    added.push_back(platform::Cp1252ToUtf8((*now)[i]));
+  room_ = room;
   transcript_ = transcript;
   lines_ = std::move(*now);
+  looked();
   return added;
 }
 

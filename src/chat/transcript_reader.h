@@ -1,5 +1,12 @@
 // Tells the new lines of the chat room's transcript apart from those already seen.
 //
+// Lines that are in a room's transcript when the reader first looks at it are history, and
+// are not handed over; every line added after that is. The reader looks at the client's
+// windows on every read, so a room that came up since its last look (the member moved to
+// another room, or the client signed him on again) holds only lines said since then, and all
+// of them are new; a room that was there already, as the room is at the first read, is taken
+// in as it stands.
+//
 // The transcript is a rich-edit control of the client. A line of it is what the client
 // added as one line, whatever characters it holds: a person's text may carry line breaks,
 // NULs or markup, so the text is never split at its breaks. The control's own line messages
@@ -32,8 +39,9 @@ class TranscriptReader {
  public:
   explicit TranscriptReader(aolwin::Client& client) : client_(client) {}
 
-  // The lines added since the last read, oldest first, in UTF-8. The first read of a
-  // transcript (also after the member changed rooms) only takes it in and returns nothing.
+  // The lines added since the last read, oldest first, in UTF-8. The first read takes the
+  // room in and returns nothing, as does the first read of a room that was already open at
+  // the read before; a room that came up since the read before gives all its lines.
   std::vector<std::string> ReadNewLines();
 
  private:
@@ -42,9 +50,13 @@ class TranscriptReader {
   std::optional<std::vector<std::string>> ReadLines(platform::Hwnd transcript);
 
   aolwin::Client& client_;
-  // The transcript whose lines were read last, and those lines.
+  // The room and the transcript whose lines were read last, and those lines.
+  platform::Hwnd room_ = 0;
   platform::Hwnd transcript_ = 0;
   std::vector<std::string> lines_;
+  // Whether the reader has looked at the client's windows, and the windows it saw then.
+  bool looked_ = false;
+  std::vector<platform::Hwnd> windows_;
 };
 
 // The length of the longest run of lines that ends `before` and starts `now`.

@@ -10,7 +10,8 @@
 //     "MDIClient"                      the client windows, "AOL Child":
 //       the chat room, captioned with the room's name: "RICHCNTL" (transcript),
 //         "RICHCNTL" (input box), "_AOL_Listbox" (people), "_AOL_Icon"s, "_AOL_Static"s
-//       the welcome window "Welcome, NAME!"
+//       the welcome window "Welcome, NAME!": "_AOL_Image", eight "_AOL_Icon"s, two
+//         "_AOL_Static"s
 //       a member window, captioned with a person's name, with an "Ignore Member" check box
 //       "Send Instant Message": "_AOL_Static", "_AOL_Edit", "RICHCNTL", ten "_AOL_Icon"s
 //       the mail boxes "New Mail", "Old Mail", "Sent Mail"
@@ -68,6 +69,9 @@ class AolClient {
   // The room the member is in, with the people there besides him (the member comes first
   // in the people list). Opening a room closes the one the member was in.
   void OpenRoom(std::string_view name, const std::vector<std::string>& people);
+  // The member goes into another room himself: it opens in place of the one he is in, with
+  // the people set last.
+  void EnterRoom(std::string_view name) { OpenRoom(name, std::vector<std::string>(people_)); }
   void SetPeople(const std::vector<std::string>& people);
   // A person says a line in the room; the member's own lines come through the input box.
   void Say(std::string_view name, std::string_view text);

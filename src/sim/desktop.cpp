@@ -249,7 +249,7 @@ Lresult Desktop::SendMessageA(Hwnd handle, Uint message, Wparam wparam, Lparam l
 bool Desktop::PostMessageA(Hwnd handle, Uint message, Wparam wparam, Lparam lparam) {
   const Window* window = tree_.Find(handle);
   if (window == nullptr || !processes_.Alive(window->process_id)) return false;
-  queues_.Post(window->process_id, {handle, message, wparam, lparam});
+  queues_.Post(window->process_id, {handle, message, wparam, lparam, caller_});
   return true;
 }
 

@@ -40,6 +40,12 @@ bool FaultPlan::MemoryReadFails(platform::Dword process_id) {
   return failing_reads_.count(process_id) != 0 || Draws(odds_.memory_read_fails);
 }
 
+bool FaultPlan::TranscriptReadTorn() {
+  if (torn_reads_ == 0) return false;
+  --torn_reads_;
+  return true;
+}
+
 bool FaultPlan::ClientClosesNow() {
   if (close_due_) {
     close_due_ = false;

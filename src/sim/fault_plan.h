@@ -1,11 +1,11 @@
 // What goes wrong on the simulated desktop, and when, in one place. The simulated programs
 // ask the plan at their points of failure: the client when an Enter press reaches its chat
-// room's input box with a line in it, when a link is typed into its link box, and at each
-// turn of its message loop whether it closes now; the desktop when a program reads another
-// program's memory; the program's files (RecordingFiles) when the program opens a file or writes
-// into one. A script sets the faults line by line; a world drawn from a seed hands the plan its
-// random generator, and every point then also fails with its odds, so that the same seed gives the
-// same faults.
+// room's input box with a line in it, when a link is typed into its link box, when its
+// transcript is read, and at each turn of its message loop whether it closes now; the desktop when
+// a program reads another program's memory; the program's files (RecordingFiles) when the program
+// opens a file or writes into one. A script sets the faults line by line; a world drawn from a seed
+// hands the plan its random generator, and every point then also fails with its odds, so that the
+// same seed gives the same faults.
 #pragma once
 
 #include <functional>
@@ -44,6 +44,12 @@ class FaultPlan {
   bool LinksIgnored() const { return ignoring_links_; }
   // Whether this read of the program's memory fails.
   bool MemoryReadFails(platform::Dword process_id);
+  // Whether this read of the chat room's transcript comes apart, as a read does when the
+  // client adds a line while it is being read: asked when the transcript's line count is.
+  bool TranscriptReadTorn();
+  // Whether the transcript gives the starts of its lines going backwards: every line after the
+  // first starts where the line before it does.
+  bool TranscriptStartsBackwards() const { return starts_backwards_; }
   // Whether the client closes now, every window of it gone.
   bool ClientClosesNow();
   // Whether this open of the file at the path fails, as if it could not be opened; whether
@@ -59,6 +65,11 @@ class FaultPlan {
   // The client ignores every Enter press until this is called again with false.
   void RefuseLines(bool refuse) { refusing_lines_ = refuse; }
   void FailMemoryReads(platform::Dword process_id, bool fail);
+  // The next `reads` reads of the transcript come apart.
+  void TearTranscriptReads(int reads) { torn_reads_ = reads; }
+  // The transcript gives its lines' starts going backwards until this is called again with
+  // false.
+  void GiveStartsBackwards(bool backwards) { starts_backwards_ = backwards; }
   // The client ignores the links typed into its link box until this is called again with
   // false.
   void IgnoreLinks(bool ignore) { ignoring_links_ = ignore; }
@@ -88,6 +99,8 @@ class FaultPlan {
   int ignored_enters_ = 0;
   bool refusing_lines_ = false;
   bool ignoring_links_ = false;
+  int torn_reads_ = 0;
+  bool starts_backwards_ = false;
   std::set<platform::Dword> failing_reads_;
   // Absolute and without "." or "..", so that a file counts however it is named.
   std::set<std::string> failing_opens_;

@@ -29,6 +29,8 @@ struct Message {
   Uint message = 0;
   Wparam wparam = 0;
   Lparam lparam = 0;
+  // The program that posted it; 0 for a timer's.
+  Dword sender = 0;
 };
 
 class MessageQueues {

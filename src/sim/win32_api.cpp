@@ -66,6 +66,10 @@ ProcessScope::~ProcessScope() {
   running = outer_;
 }
 
+platform::Dword CallingProcess(const Desktop& desktop) {
+  return running != nullptr ? running->process_id() : desktop.Caller();
+}
+
 HWND HwndOf(platform::Hwnd handle) {
   return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(handle));
 }

@@ -317,6 +317,12 @@ class ProcessScope {
   ProcessScope* outer_;
 };
 
+// The program whose code runs now: the innermost scope's or, outside every scope, the program
+// on whose behalf the desktop's own calls are made (the program under test). A window
+// procedure that is not a program's own runs in its caller's scope, so this names the
+// program that sent it a message.
+platform::Dword CallingProcess(const Desktop& desktop);
+
 // Handles as the shim's callers see them, and as the desktop numbers them.
 HWND HwndOf(platform::Hwnd handle);
 platform::Hwnd HandleOf(HWND hwnd);

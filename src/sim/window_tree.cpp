@@ -20,28 +20,36 @@ char LowerAscii(char c) {
 
 }  // namespace
 
+// Names are mostly spelt alike, so the bytes are compared as they are before their letters.
 bool SameName(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                    [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
+  if (a.size() != b.size()) return false;
+  return a == b || std::equal(a.begin(), a.end(), b.begin(),
+                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 WindowTree::WindowTree(Dword system_process) {
   desktop_ = next_handle_;
   next_handle_ += 2;
-  Window& desktop = windows_[desktop_];
-  desktop.handle = desktop_;
-  desktop.process_id = system_process;
-  desktop.class_name = "#32769";
+  auto desktop = std::make_unique<Window>();
+  desktop->handle = desktop_;
+  desktop->process_id = system_process;
+  desktop->class_name = "#32769";
+  windows_.push_back(std::move(desktop));
+}
+
+std::size_t WindowTree::PlaceOf(Hwnd window) const {
+  if (window < kFirstHandle || (window - kFirstHandle) % 2 != 0) return windows_.size();
+  return std::min<std::size_t>((window - kFirstHandle) / 2, windows_.size());
 }
 
 Window* WindowTree::Find(Hwnd window) {
-  const auto it = windows_.find(window);
-  return it == windows_.end() ? nullptr : &it->second;
+  const std::size_t place = PlaceOf(window);
+  return place < windows_.size() ? windows_[place].get() : nullptr;
 }
 
 const Window* WindowTree::Find(Hwnd window) const {
-  const auto it = windows_.find(window);
-  return it == windows_.end() ? nullptr : &it->second;
+  const std::size_t place = PlaceOf(window);
+  return place < windows_.size() ? windows_[place].get() : nullptr;
 }
 
 Hwnd WindowTree::Add(Window window) {
@@ -58,7 +66,7 @@ Hwnd WindowTree::Add(Window window) {
     siblings.push_back(window.handle);
   }
   const Hwnd handle = window.handle;
-  windows_.emplace(handle, std::move(window));
+  windows_.push_back(std::make_unique<Window>(std::move(window)));
   return handle;
 }
 
@@ -69,7 +77,7 @@ void WindowTree::Remove(Hwnd handle) {
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), handle), siblings.end());
   }
-  windows_.erase(handle);
+  windows_[PlaceOf(handle)].reset();
 }
 
 bool WindowTree::BringToTop(Hwnd handle) {
@@ -85,10 +93,11 @@ bool WindowTree::BringToTop(Hwnd handle) {
 
 std::vector<Hwnd> WindowTree::OutermostWindowsOf(Dword process_id) const {
   std::vector<Hwnd> outermost;
-  for (const auto& [handle, window] : windows_) {
-    if (window.process_id != process_id || handle == desktop_) continue;
-    const Window* parent = Find(window.parent);
-    if (parent == nullptr || parent->process_id != process_id) outermost.push_back(handle);
+  for (const std::unique_ptr<Window>& window : windows_) {
+    if (window == nullptr || window->process_id != process_id || window->handle == desktop_)
+      continue;
+    const Window* parent = Find(window->parent);
+    if (parent == nullptr || parent->process_id != process_id) outermost.push_back(window->handle);
   }
   std::sort(outermost.begin(), outermost.end());
   return outermost;
@@ -105,10 +114,12 @@ Hwnd WindowTree::FindChild(Hwnd parent, Hwnd child_after, const char* class_name
     if (it == children.end()) return 0;  // not a direct child
     ++it;
   }
+  const std::string_view wanted_class = class_name == nullptr ? "" : class_name;
+  const std::string_view wanted_caption = window_name == nullptr ? "" : window_name;
   for (; it != children.end(); ++it) {
-    const Window& window = windows_.at(*it);
-    if (class_name != nullptr && !SameName(window.class_name, class_name)) continue;
-    if (window_name != nullptr && !SameName(window.caption, window_name)) continue;
+    const Window& window = *Find(*it);
+    if (class_name != nullptr && !SameName(window.class_name, wanted_class)) continue;
+    if (window_name != nullptr && !SameName(window.caption, wanted_caption)) continue;
     return window.handle;
   }
   return 0;

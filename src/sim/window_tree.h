@@ -4,15 +4,17 @@
 // window procedure; and the searches of FindWindowExA and GetWindow over them.
 //
 // Handles count up from the desktop window's in steps of two and are never reused while the
-// desktop lives. A new top-level window goes to the top of the z-order and a new child to
-// the bottom of its siblings, as Win32 places new controls. The tree keeps the windows and
-// answers questions about them; it sends no messages (the desktop does).
+// desktop lives, so a handle is also the window's place in the tree's table: finding a window
+// costs one step, however many windows there are, which matters to a program that looks its
+// windows up again many times a second. A new top-level window goes to the top of the z-order and a
+// new child to the bottom of its siblings, as Win32 places new controls. The tree keeps the windows
+// and answers questions about them; it sends no messages (the desktop does).
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/win32_types.h"
@@ -83,9 +85,15 @@ class WindowTree {
   bool IsVisible(Hwnd window) const;
 
  private:
-  std::unordered_map<Hwnd, Window> windows_;
+  // A window's place in the table; the table's size for a handle that names no place.
+  std::size_t PlaceOf(Hwnd window) const;
+
+  static constexpr Hwnd kFirstHandle = 0x00010010;
+  // Every window made so far, by its place; those gone are null. A window stays where it was
+  // made for its whole life, so a pointer to it holds while it lives.
+  std::vector<std::unique_ptr<Window>> windows_;
   Hwnd desktop_ = 0;
-  Hwnd next_handle_ = 0x00010010;
+  Hwnd next_handle_ = kFirstHandle;
 };
 
 }  // namespace jelt::sim

@@ -63,7 +63,8 @@ class World {
   AolClient client;
   // AIM, which runs beside the client once the script starts it.
   AimClient aim{desktop};
-  // A program of no particular kind, for the dialogs of others.
+  // A program of no particular kind, for the dialogs and windows of others; it records what
+  // other programs do to them.
   OtherProgram other{desktop};
   SimSystemInfo system{loop, 0};
   SimSound sound;

@@ -27,16 +27,17 @@ TEST_F(BustingTest, EachRetryOpensTheLinkAsTypedAndCountsIt) {
 
 TEST_F(BustingTest, TheWaitDismissesTheNoticeOrSeesTheRoomOrEndsAtItsBound) {
   world_.client.SetRoomFull("motown", 1);
+  const FreshWindows notices = ClientNotices(client_);
   RetryTick(client_, controls_);
-  EXPECT_TRUE(WaitForRoomOrNotice(client_, "Mo Town"));
+  EXPECT_TRUE(WaitForRoomOrNotice(client_, "Mo Town", notices));
   EXPECT_EQ(ClientBox(), 0u);
 
   RetryTick(client_, controls_);
-  EXPECT_TRUE(WaitForRoomOrNotice(client_, "mo town"));
+  EXPECT_TRUE(WaitForRoomOrNotice(client_, "mo town", notices));
   EXPECT_EQ(client_.ReadWindowCaption(client_.FindChatRoom()), "Mo Town");
 
   const double before = world_.loop.Now();
-  EXPECT_FALSE(WaitForRoomOrNotice(client_, "Elsewhere"));
+  EXPECT_FALSE(WaitForRoomOrNotice(client_, "Elsewhere", notices));
   EXPECT_NEAR(world_.loop.Now() - before, 10.0, 0.1);
 }
 

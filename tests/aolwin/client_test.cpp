@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "support/client_world_test.h"
 
 namespace jelt::aolwin {
@@ -12,7 +14,20 @@ using platform::Hwnd;
 class ClientTest : public test::ClientWorldTest {
  protected:
   ClientTest() : ClientWorldTest("Joe Bloggs") { world_.client.SetPeople({"Bob"}); }
+
+  // A window of the client's, on top of the others, holding a control of each class.
+  Hwnd AddClientWindow(const char* caption, const std::vector<const char*>& classes) {
+    sim::Desktop& desktop = world_.desktop;
+    const Hwnd window = desktop.CreateWindow(world_.client.ProcessId(), "AOL Child", caption,
+                                             world_.client.MdiClient());
+    for (const char* cls : classes)
+      desktop.CreateWindow(world_.client.ProcessId(), cls, "", window);
+    desktop.BringWindowToTop(window);
+    return window;
+  }
 };
+
+const std::vector<const char*> kWelcomeControls = {"_AOL_Image", "_AOL_Icon", "_AOL_Static"};
 
 TEST_F(ClientTest, FindsTheClientsWindows) {
   EXPECT_EQ(client_.FindMainWindow(), world_.client.MainWindow());
@@ -25,19 +40,47 @@ TEST_F(ClientTest, FindsTheClientsWindows) {
 TEST_F(ClientTest, TheChatRoomIsTheFirstClientWindowWithAllFourControls) {
   // A window on top with three of the four classes is passed over; a second room above
   // the first one is taken.
-  sim::Desktop& desktop = world_.desktop;
-  const auto add_window = [&](const char* caption, std::vector<const char*> classes) {
-    const Hwnd w = desktop.CreateWindow(world_.client.ProcessId(), "AOL Child", caption,
-                                        world_.client.MdiClient());
-    for (const char* cls : classes)
-      desktop.CreateWindow(world_.client.ProcessId(), cls, "", w);
-    desktop.BringWindowToTop(w);
-    return w;
-  };
   const Hwnd second =
-      add_window("Private", {"_AOL_Static", "_AOL_Icon", "_AOL_Listbox", "RICHCNTL"});
-  add_window("Almost", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon"});
+      AddClientWindow("Private", {"_AOL_Static", "_AOL_Icon", "_AOL_Listbox", "RICHCNTL"});
+  AddClientWindow("Almost", {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon"});
   EXPECT_EQ(client_.FindChatRoom(), second);
+  // Another program's window of the same class, caption and controls is no room of the
+  // client's, wherever it is put.
+  world_.other.OpenWindow("AOL Child", "Private",
+                          {"RICHCNTL", "RICHCNTL", "_AOL_Listbox", "_AOL_Icon", "_AOL_Static"},
+                          world_.client.MdiClient());
+  EXPECT_EQ(client_.FindChatRoom(), second);
+}
+
+// The welcome window is known by what it holds and whose it is; a window whose caption only
+// reads like it names nobody, whether the welcome window is open or not.
+TEST_F(ClientTest, OnlyTheWelcomeWindowItselfNamesTheMember) {
+  struct Case {
+    const char* what;
+    std::function<void()> open;
+  };
+  const Case cases[] = {
+      {"a room", [&] { world_.client.OpenRoom("Welcome, Mallory!", {"Mallory"}); }},
+      {"a room of no one", [&] { world_.client.OpenRoom("Welcome, all", {}); }},
+      {"a client window", [&] { world_.client.OpenWindow("Welcome, Mallory!"); }},
+      {"a message window",
+       [&] {
+         AddClientWindow("Welcome, Mallory!",
+                         {"_AOL_Static", "_AOL_Edit", "RICHCNTL", "_AOL_Icon"});
+       }},
+      {"another program's welcome window",
+       [&] {
+         world_.other.OpenWindow("AOL Child", "Welcome, Mallory!", {"_AOL_Image", "_AOL_Icon"},
+                                 world_.client.MdiClient());
+       }},
+  };
+  for (const Case& c : cases) {
+    c.open();
+    EXPECT_EQ(client_.OwnScreenName(), "Joe Bloggs") << c.what;
+    world_.client.CloseWelcome();
+    EXPECT_EQ(client_.OwnScreenName(), "") << c.what;
+    world_.client.OpenWelcome();
+  }
 }
 
 TEST_F(ClientTest, TheScreenNameComesFromTheWelcomeWindow) {
@@ -62,11 +105,9 @@ TEST_F(ClientTest, TheScreenNameRunsToTheLastBang) {
 }
 
 TEST_F(ClientTest, TwoWelcomeWindowsForDifferentNamesNameNobody) {
-  // A window captioned with a name a person chose (his member window, a room) can read like
-  // the welcome window; it names the member only when it names the same one.
-  const Hwnd look_alike = world_.desktop.CreateWindow(
-      world_.client.ProcessId(), "AOL Child", "Welcome, Joe Bloggs!", world_.client.MdiClient());
-  world_.desktop.BringWindowToTop(look_alike);
+  // Should two windows of the welcome window's kind be open, they name the member only when
+  // they name the same one.
+  const Hwnd look_alike = AddClientWindow("Welcome, Joe Bloggs!", kWelcomeControls);
   EXPECT_EQ(client_.OwnScreenName(), "Joe Bloggs");
   world_.desktop.SetWindowText(look_alike, "Welcome, Mallory!");
   EXPECT_EQ(client_.OwnScreenName(), "");
@@ -91,6 +132,7 @@ struct Step {
     kRefuse,  // the client takes no line until `at_s` (for ever when 0)
     kClose,   // the client closes
     kNested,  // the program sends `text` from inside the wait
+    kMove,    // the member goes to the room named `text`, his draft with him
   };
   Kind kind;
   double at_s = 0;
@@ -191,6 +233,11 @@ TEST_F(ClientTest, ALineGoesOutOnceAndTheMembersDraftComesBack) {
        "outer",
        {said("inner"), said("outer")},
        "abc"},
+      {"the member goes to another room while the client is slow",
+       {{Step::kType, 0, "draft"}, {Step::kSlow, 0, "", 15}, {Step::kMove, 0.05, "Vip"}},
+       "the reply",
+       {said("the reply")},
+       "draft"},
   };
   for (const SendCase& c : cases) {
     sim::World world(sim::WorldOptions{.home = home_.Path().string(), .member = "Joe Bloggs"});
@@ -223,6 +270,9 @@ TEST_F(ClientTest, ALineGoesOutOnceAndTheMembersDraftComesBack) {
             break;
           case Step::kNested:
             world.loop.Post([&client, text = step.text] { client.SendChatLine(text); });
+            break;
+          case Step::kMove:
+            world.client.OpenRoom(step.text, {"Ann"});
             break;
         }
       };

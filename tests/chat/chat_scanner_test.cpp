@@ -165,6 +165,42 @@ TEST_F(ChatScannerTest, ANewRoomStartsAfresh) {
   EXPECT_EQ(heard_[0], (std::vector<std::string>{"Bob|old room", "Ann|new room"}));
 }
 
+// A room that came up since the last read holds only lines said after the program last
+// looked: none of them is history, whether the member moved rooms or the client signed him on
+// again.
+TEST_F(ChatScannerTest, ARoomThatCameUpSinceTheLastReadIsReadWhole) {
+  chat1_.ScanOn();
+  Wait(0.1);
+  world_.client.OpenRoom("Vip", {"Ann"});
+  Say("Ann", "said at once");
+  Wait(0.1);
+  world_.client.Close();
+  Wait(0.1);
+  world_.client.SignOn("JoeBloggs");
+  world_.client.MemberSends("time?");
+  Wait(0.1);
+  EXPECT_EQ(heard_[0], (std::vector<std::string>{"Ann|said at once", "JoeBloggs|time?"}));
+}
+
+// A read that comes apart is made again at the next poll, without waiting for another line;
+// a transcript whose lines' starts go backwards gives no line until they go forwards again.
+TEST_F(ChatScannerTest, AReadThatComesApartIsMadeAgainAndStartsGoingBackwardsGiveNothing) {
+  chat1_.ScanOn();
+  Wait(0.1);
+  world_.faults.TearTranscriptReads(1);
+  Say("Bob", "torn once");
+  Wait(0.1);
+  EXPECT_EQ(heard_[0], std::vector<std::string>{"Bob|torn once"});
+  world_.faults.GiveStartsBackwards(true);
+  Say("Bob", "one");
+  Say("Bob", "two");
+  Wait(0.1);
+  EXPECT_EQ(heard_[0], std::vector<std::string>{"Bob|torn once"});
+  world_.faults.GiveStartsBackwards(false);
+  Wait(0.1);
+  EXPECT_EQ(heard_[0], (std::vector<std::string>{"Bob|torn once", "Bob|one", "Bob|two"}));
+}
+
 TEST(SplitSpeakerTest, TheSpeakerIsNamedOnlyBeyondDoubt) {
   const struct {
     std::string line, speaker, text;

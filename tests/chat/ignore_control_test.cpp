@@ -44,6 +44,33 @@ TEST_F(IgnoreControlTest, IgnoringAPersonInTheRoomSilencesHim) {
   EXPECT_EQ(world_.desktop.OpenHandleCount(world_.program_process), 0u);
 }
 
+// Only the member window that the client opened for the person is taken: another program's
+// window of its class, caption and check box is not touched, and one the member had open is
+// left open.
+TEST_F(IgnoreControlTest, OnlyTheMemberWindowTheClientOpenedIsTaken) {
+  world_.other.OpenWindow("AOL Child", "Bob", {"_AOL_Checkbox", "_AOL_Icon", "_AOL_Static"},
+                          world_.client.MdiClient());
+  world_.client.SetPeople({"Bob"});  // after the member
+  world_.desktop.SendMessageA(world_.client.PeopleList(), platform::LB_SETCURSEL, 1, 0);
+  world_.desktop.SendMessageA(world_.client.PeopleList(), platform::WM_LBUTTONDBLCLK, 0, 0);
+  Wait(0.5);
+  const auto windows_of_bob = [&] {
+    int count = 0;
+    for (platform::Hwnd w =
+             world_.desktop.FindWindowExA(world_.client.MdiClient(), 0, "AOL Child", "Bob");
+         w != 0; w = world_.desktop.FindWindowExA(world_.client.MdiClient(), w, "AOL Child", "Bob"))
+      ++count;
+    return count;
+  };
+  ASSERT_EQ(windows_of_bob(), 2);
+  ignore_.IgnoreSN("Bob");
+  Wait(0.1);
+  EXPECT_EQ(events_, std::vector<std::string>{"ignored Bob"});
+  EXPECT_TRUE(world_.client.Ignoring("Bob"));
+  EXPECT_EQ(windows_of_bob(), 2);
+  EXPECT_TRUE(world_.other.Touches().empty());
+}
+
 TEST_F(IgnoreControlTest, SomebodyNotInTheRoomIsAnError) {
   ignore_.IgnoreSN("Zed");
   ignore_.UnIgnoreSN("");

@@ -127,6 +127,19 @@ TEST_F(RoomTrustTest, NoLineOfAnotherPersonActsAndEveryLineOfTheMemberActsOnce) 
   EXPECT_EQ(Files(), before);
 }
 
+// With no welcome window nobody is the member, not even the speaker of a line that names
+// nobody: "user Evil:\tx:\ty" reads alike as "user Evil" saying "x:\ty" and as
+// "user Evil:\tx" saying "y".
+TEST_F(RoomTrustTest, WithNoWelcomeWindowALineOfNobodyRunsNothing) {
+  const Snapshot before = Files();
+  program_.Client().CloseWelcome();
+  Others("user Evil", "x:\ty");
+  MemberSays("user Evil");
+  program_.Wait(1);
+  EXPECT_TRUE(ran_.empty());
+  EXPECT_EQ(Files(), before);
+}
+
 class BangInTheNameTest : public RoomTrustTest {
  protected:
   BangInTheNameTest() : RoomTrustTest(sim::WorldOptions{.home = "", .member = "Joe!Bloggs"}) {}

@@ -12,9 +12,11 @@
 //   5  the member moves to a new room
 //
 // and the reader reads once more at the end. What must hold, besides not crashing: the first
-// read of a room gives nothing; every other read gives lines that end the lines added since
-// the read before, in order, never one more (so no line is ever handed over twice); and when
-// no line was dropped from the top since the read before, exactly the lines added.
+// read gives nothing; every other read gives lines that end the lines added since the read
+// before (in the room that came up since, when the member moved: what was said in the room he
+// left after the read before went with it), in order, never one more (so no line is ever
+// handed over twice); and when no line was dropped from the top since the read before,
+// exactly the lines added.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -146,7 +148,8 @@ class Run {
   void Touch() { client_.Touch(); }
   void NewRoom() {
     client_.OpenRoom();
-    first_read_ = true;
+    added_.clear();
+    dropped_ = 0;
   }
 
   void Read() {

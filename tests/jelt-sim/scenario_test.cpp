@@ -70,11 +70,19 @@ TEST(ScenarioRunner, RefusesNumbersOutOfRangeAndWritesThatFail) {
   const TempDir dir;
   const std::string blocker = dir.Write("blocker", "a file where a directory is wanted");
   const Refusal kCases[] = {
-      {"wait 1e300", "line 2: wait takes a number of seconds"},
-      {"wait -1", "line 2: wait takes a number of seconds"},
-      {"wait nan", "line 2: wait takes a number of seconds"},
-      {"wait inf", "line 2: wait takes a number of seconds"},
-      {"wait 1 2", "line 2: wait takes a number of seconds"},
+      {"wait 1e300", "line 2: wait takes a number of seconds, at most 21600 (six hours)"},
+      {"wait -1", "line 2: wait takes a number of seconds, at most 21600 (six hours)"},
+      {"wait nan", "line 2: wait takes a number of seconds, at most 21600 (six hours)"},
+      {"wait inf", "line 2: wait takes a number of seconds, at most 21600 (six hours)"},
+      {"wait 1 2", "line 2: wait takes a number of seconds, at most 21600 (six hours)"},
+      {"wait 21600.5", "line 2: wait takes a number of seconds, at most 21600 (six hours)"},
+      {"signon Jo\u014Dbloggs",
+       "line 2: signon takes a name that Windows-1252 can hold (the "
+       "client writes its other letters as \"?\")"},
+      {"signon Jo\xff",
+       "line 2: signon takes a name that Windows-1252 can hold (the client "
+       "writes its other letters as \"?\")"},
+      {"wait 2147483647", "line 2: wait takes a number of seconds, at most 21600 (six hours)"},
       {"at 1e300 say Bob: hi", "line 2: at takes SECONDS and a line (not at, wait or start)"},
       {"wait 1\nfault close 99999999999.5", "line 3: the clock would pass 100000000000 seconds"},
       {"at -1 say Bob: hi", "line 2: at takes SECONDS and a line (not at, wait or start)"},
@@ -118,7 +126,7 @@ TEST(ScenarioRunner, RefusesLinesOfAShapeTheirVerbDoesNotTake) {
   const TempDir dir;
   const std::string kFaultUsage =
       "fault takes slow K, refuse, accept, close [SECONDS], open PATH, write PATH, memory [off], "
-      "nolink or link";
+      "torn, backwards [off], nolink or link";
   const Refusal kCases[] = {
       {"hello there", "line 2: unknown verb 'hello'"},
       {"say Bob hi", "line 2: say takes NAME: TEXT"},
@@ -183,7 +191,8 @@ TEST(ScenarioRunner, TakesNumbersAtTheEdgesOfTheirRanges) {
                                         dir / "short.mp3" +
                                         " 0.01 vbr\n"
                                         "at 99999999999 say Bob: much later\n"
-                                        "fault close 99999999999\n");
+                                        "fault close 99999999999\n"
+                                        "wait 21600\n");
   EXPECT_TRUE(outcome.ran);
   EXPECT_EQ(outcome.errors, "");
 }

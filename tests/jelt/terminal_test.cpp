@@ -320,7 +320,11 @@ TEST_F(JeltOnATerminal, SaysWhenALineGoesNowhereAndWhoSignedOn) {
   Type("/world signon Alice\r");
   EXPECT_TRUE(WaitForRow("/world signon Alice: done; Alice in Lobby 12.")) << Screen();
   EXPECT_TRUE(WaitFor([&] { return screen_.Row(24).starts_with("Alice›"); })) << Screen();
-  EXPECT_NE(screen_.Row(1).find("Alice in Lobby 12"), std::string::npos) << screen_.Row(1);
+  // The prompt and the top line are drawn one after the other, and may reach the terminal
+  // in two writes.
+  EXPECT_TRUE(WaitFor([&] {
+    return screen_.Row(1).find("Alice in Lobby 12") != std::string::npos;
+  })) << screen_.Row(1);
 }
 
 // However jelt is made to end, by a fault or by a request to stop, the terminal is given

@@ -15,7 +15,7 @@ namespace {
 constexpr LPCSTR kClasses[] = {"AOL Frame25", "AOL Toolbar",   "_AOL_Toolbar", "_AOL_Combobox",
                                "AOL Child",   "RICHCNTL",      "_AOL_Listbox", "_AOL_Icon",
                                "_AOL_Static", "_AOL_Checkbox", "_AOL_Edit",    "_AOL_Gauge",
-                               "_AOL_Modal"};
+                               "_AOL_Modal",  "_AOL_Image"};
 
 }  // namespace
 

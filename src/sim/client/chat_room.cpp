@@ -30,9 +30,9 @@ void ChatRoom::Build() {
   const auto handle = [](const ClientWindow* window) {
     return window == nullptr ? nullptr : window->Handle();
   };
-  transcript_ =
-      handle(ClientWindow::Create(std::make_unique<TranscriptBox>(program_.TranscriptLimit()),
-                                  "RICHCNTL", "", kChild, Handle()));
+  transcript_ = handle(ClientWindow::Create(
+      std::make_unique<TranscriptBox>(program_.TranscriptLimit(), program_.Faults()), "RICHCNTL",
+      "", kChild, Handle()));
   input_ = handle(
       ClientWindow::Create(std::make_unique<InputBox>(program_), "RICHCNTL", "", kChild, Handle()));
   people_ = handle(ClientWindow::Create(std::make_unique<PeopleList>(program_), "_AOL_Listbox", "",

@@ -21,6 +21,7 @@ constexpr WORD kFirstMailItemId = 200;
 constexpr UINT_PTR kBuddyListTimer = 1;
 // The client takes a moment to open the buddy list.
 constexpr UINT kBuddyListDelay_ms = 250;
+constexpr int kWelcomeIcons = 8;
 
 // The mail boxes the mail menu's entries open, by the entry's place in the menu.
 struct MailBox {
@@ -108,10 +109,18 @@ ChatRoom* MainFrame::OpenRoom(const std::string& name) {
   return room;
 }
 
+// The welcome window shows the day's picture, the icons that lead to mail and the channels,
+// and the headlines beside them.
 void MainFrame::OpenWelcome() {
   if (IsWindow(welcome_)) return;
   const std::string caption = "Welcome, " + program_.Member() + "!";
-  welcome_ = ShowClientWindow(Child(mdi_, "AOL Child", caption.c_str()));
+  welcome_ = Child(mdi_, "AOL Child", caption.c_str());
+  Child(welcome_, "_AOL_Image", "");
+  for (int i = 0; i < kWelcomeIcons; ++i)
+    Child(welcome_, "_AOL_Icon", "");
+  for (const LPCSTR headline : {"Top News", "You have no new mail."})
+    Child(welcome_, "_AOL_Static", headline);
+  ShowClientWindow(welcome_);
 }
 
 void MainFrame::CloseWelcome() {

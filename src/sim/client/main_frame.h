@@ -1,9 +1,10 @@
 // "AOL Frame25", the client's main window, captioned "America Online": its toolbar
 // ("AOL Toolbar" > "_AOL_Toolbar": twelve "_AOL_Icon"s, and "_AOL_Combobox" > the link box)
 // and the "MDIClient" that holds the client windows ("AOL Child"): the chat room the member
-// is in, the welcome window "Welcome, NAME!", instant-message windows, the mail boxes, the
-// download window and any other window the client opens. The upload window is a top-level
-// "_AOL_Modal" of its own, owned by the main window.
+// is in, the welcome window "Welcome, NAME!" (a picture, "_AOL_Image", icons and statics),
+// instant-message windows, the mail boxes, the download window and any other window the
+// client opens. The upload window is a top-level "_AOL_Modal" of its own, owned by the main
+// window.
 //
 // It shows the mail menu when the toolbar's third icon is clicked, opens the new, old or sent
 // mail box for the menu's "Read Mail", "Old Mail" and "Sent Mail", signs the member off for
