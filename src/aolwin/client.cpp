@@ -85,10 +85,10 @@ std::string Client::ReadControlText(Hwnd window) {
 }
 
 std::string Client::ReadControlBytes(Hwnd window) {
-  const auto length = windows_.SendMessageA(window, WM_GETTEXTLENGTH, 0, 0);
+  const auto length = windows_.SendMessageA(window, wm::kGetTextLength, 0, 0);
   if (length <= 0) return "";
   std::vector<char> buffer(static_cast<std::size_t>(length) + 1, '\0');
-  const auto copied = windows_.SendMessageA(window, WM_GETTEXT, buffer.size(),
+  const auto copied = windows_.SendMessageA(window, wm::kGetText, buffer.size(),
                                             reinterpret_cast<Lparam>(buffer.data()));
   return std::string(Copied(buffer, copied));
 }
@@ -111,8 +111,8 @@ void Client::SendChatLine(std::string_view line) {
   Hwnd input = FindInputBox();
   const std::string text = Narrow("</s>" + std::string(line));
   const auto type_line = [&] {
-    windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(""));
-    windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(text.c_str()));
+    windows_.SendMessageA(input, wm::kSetText, 0, reinterpret_cast<Lparam>(""));
+    windows_.SendMessageA(input, wm::kSetText, 0, reinterpret_cast<Lparam>(text.c_str()));
   };
   MemberDraft draft = ReadDraft(input);
   type_line();
@@ -129,17 +129,17 @@ void Client::SendChatLine(std::string_view line) {
       draft.TakeTyping(text, box);
       type_line();
     }
-    windows_.SendMessageA(input, WM_CHAR, VK_RETURN, 0);
+    windows_.SendMessageA(input, wm::kChar, vk::kReturn, 0);
     return ReadControlBytes(input).empty();  // the client has taken the line
   });
-  windows_.SendMessageA(input, WM_SETTEXT, 0, reinterpret_cast<Lparam>(draft.Text().c_str()));
-  windows_.SendMessageA(input, EM_SETSEL, draft.SelectionStart(),
+  windows_.SendMessageA(input, wm::kSetText, 0, reinterpret_cast<Lparam>(draft.Text().c_str()));
+  windows_.SendMessageA(input, em::kSetSel, draft.SelectionStart(),
                         static_cast<Lparam>(draft.SelectionEnd()));
 }
 
 MemberDraft Client::ReadDraft(Hwnd input) {
   std::string text = ReadControlBytes(input);
-  const Lresult selection = windows_.SendMessageA(input, EM_GETSEL, 0, 0);
+  const Lresult selection = windows_.SendMessageA(input, em::kGetSel, 0, 0);
   // A selection past what EM_GETSEL's words hold reads as -1: the caret goes to the end.
   if (selection < 0) return MemberDraft(std::move(text), std::string::npos, std::string::npos);
   const auto start = static_cast<std::size_t>(selection & 0xFFFF);
@@ -169,29 +169,29 @@ std::string Client::OwnScreenName() {
 }
 
 void Client::ClickWindow(Hwnd window) {
-  windows_.SendMessageA(window, WM_LBUTTONDOWN, 0, 0);
+  windows_.SendMessageA(window, wm::kLButtonDown, 0, 0);
   loop_.DoEvents();
-  windows_.SendMessageA(window, WM_LBUTTONUP, 0, 0);
+  windows_.SendMessageA(window, wm::kLButtonUp, 0, 0);
   loop_.DoEvents();
 }
 
 void Client::PostButtonPress(Hwnd button) {
-  windows_.PostMessageA(button, WM_KEYDOWN, VK_SPACE, 0);
-  windows_.PostMessageA(button, WM_KEYUP, VK_SPACE, 0);
+  windows_.PostMessageA(button, wm::kKeyDown, vk::kSpace, 0);
+  windows_.PostMessageA(button, wm::kKeyUp, vk::kSpace, 0);
 }
 
 void Client::SendButtonPress(Hwnd button) {
-  windows_.SendMessageA(button, WM_KEYDOWN, VK_SPACE, 0);
-  windows_.SendMessageA(button, WM_KEYUP, VK_SPACE, 0);
+  windows_.SendMessageA(button, wm::kKeyDown, vk::kSpace, 0);
+  windows_.SendMessageA(button, wm::kKeyUp, vk::kSpace, 0);
 }
 
 void Client::OpenClientLink(std::string_view text) {
   const Hwnd toolbar = FindChild(FindChild(FindMainWindow(), "AOL Toolbar"), "_AOL_Toolbar");
   const Hwnd edit = FindChild(FindChild(toolbar, "_AOL_Combobox"), "Edit");
   const std::string narrow = Narrow(text);
-  windows_.SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<Lparam>(narrow.c_str()));
-  windows_.SendMessageA(edit, WM_CHAR, VK_SPACE, 0);
-  windows_.SendMessageA(edit, WM_CHAR, VK_RETURN, 0);
+  windows_.SendMessageA(edit, wm::kSetText, 0, reinterpret_cast<Lparam>(narrow.c_str()));
+  windows_.SendMessageA(edit, wm::kChar, vk::kSpace, 0);
+  windows_.SendMessageA(edit, wm::kChar, vk::kReturn, 0);
 }
 
 bool Client::ChooseToolbarMenuItem(int steps_down) {
@@ -206,8 +206,8 @@ bool Client::ChooseToolbarMenuItem(int steps_down) {
   windows_.SetCursorPos(screen.width_twips, screen.height_twips);
   // The menu is the client's, up since the click: another program's menu gets no key.
   const FreshWindows menus(windows_, ClientProcess(*this), "#32768", nullptr);
-  windows_.PostMessageA(icon3, WM_LBUTTONDOWN, 0, 0);
-  windows_.PostMessageA(icon3, WM_LBUTTONUP, 0, 0);
+  windows_.PostMessageA(icon3, wm::kLButtonDown, 0, 0);
+  windows_.PostMessageA(icon3, wm::kLButtonUp, 0, 0);
   const Hwnd menu = WaitForValue<Hwnd>(loop_, kMenuUp, [&]() -> Hwnd {
     const Hwnd found = menus.Find();
     return found != 0 && windows_.IsWindowVisible(found) ? found : 0;
@@ -215,11 +215,11 @@ bool Client::ChooseToolbarMenuItem(int steps_down) {
   const bool shown = menu != 0;
   if (shown) {
     for (int i = 0; i < steps_down; ++i) {
-      windows_.PostMessageA(menu, WM_KEYDOWN, VK_DOWN, 0);
-      windows_.PostMessageA(menu, WM_KEYUP, VK_DOWN, 0);
+      windows_.PostMessageA(menu, wm::kKeyDown, vk::kDown, 0);
+      windows_.PostMessageA(menu, wm::kKeyUp, vk::kDown, 0);
     }
-    windows_.PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
-    windows_.PostMessageA(menu, WM_KEYUP, VK_RETURN, 0);
+    windows_.PostMessageA(menu, wm::kKeyDown, vk::kReturn, 0);
+    windows_.PostMessageA(menu, wm::kKeyUp, vk::kReturn, 0);
   }
   windows_.SetCursorPos(pointer.x, pointer.y);
   return shown;

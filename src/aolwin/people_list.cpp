@@ -10,7 +10,8 @@ PeopleListReader::PeopleListReader(Client& client, Hwnd list) : client_(client),
   platform::Dword process_id = 0;
   client_.Windows().GetWindowThreadProcessId(list_, &process_id);
   process_ = client_.Windows().OpenProcess(
-      platform::PROCESS_VM_READ | platform::STANDARD_RIGHTS_REQUIRED, true, process_id);
+      platform::access::kProcessVmRead | platform::access::kStandardRightsRequired, true,
+      process_id);
 }
 
 PeopleListReader::~PeopleListReader() {
@@ -18,13 +19,13 @@ PeopleListReader::~PeopleListReader() {
 }
 
 int PeopleListReader::Count() {
-  return static_cast<int>(client_.Windows().SendMessageA(list_, platform::LB_GETCOUNT, 0, 0));
+  return static_cast<int>(client_.Windows().SendMessageA(list_, platform::lb::kGetCount, 0, 0));
 }
 
 std::string PeopleListReader::Name(int index) {
   platform::WindowSystem& windows = client_.Windows();
   const auto data = static_cast<std::uint32_t>(windows.SendMessageA(
-      list_, platform::LB_GETITEMDATA, static_cast<platform::Wparam>(index), 0));
+      list_, platform::lb::kGetItemData, static_cast<platform::Wparam>(index), 0));
   std::uint8_t pointer[4];
   if (windows.ReadProcessMemory(process_, data + 24, pointer, sizeof pointer, nullptr)) {
     pointer_ =

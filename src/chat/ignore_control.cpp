@@ -53,8 +53,8 @@ bool IgnoreControl::SetIgnored(const std::string& screen_name, bool ignored) {
   if (index < 0) return false;
   platform::WindowSystem& windows = client_.Windows();
   const aolwin::FreshWindows fresh = aolwin::FreshClientWindows(client_);
-  windows.SendMessageA(list, platform::LB_SETCURSEL, static_cast<platform::Wparam>(index), 0);
-  windows.SendMessageA(list, platform::WM_LBUTTONDBLCLK, 0, 0);
+  windows.SendMessageA(list, platform::lb::kSetCurSel, static_cast<platform::Wparam>(index), 0);
+  windows.SendMessageA(list, platform::wm::kLButtonDblClk, 0, 0);
   const Awaited awaited{wanted, fresh};
   awaited_.push_back(awaited);
   const struct Seen {
@@ -65,9 +65,9 @@ bool IgnoreControl::SetIgnored(const std::string& screen_name, bool ignored) {
       client_.Loop(), kMemberWindowUp, [&] { return FindMemberWindow(awaited); });
   const platform::Hwnd check = client_.FindChild(member_window, "_AOL_Checkbox");
   if (check == 0) return false;
-  windows.SendMessageA(check, platform::BM_SETCHECK, ignored ? 1 : 0, 0);
-  const bool set = (windows.SendMessageA(check, platform::BM_GETCHECK, 0, 0) != 0) == ignored;
-  windows.SendMessageA(member_window, platform::WM_CLOSE, 0, 0);
+  windows.SendMessageA(check, platform::bm::kSetCheck, ignored ? 1 : 0, 0);
+  const bool set = (windows.SendMessageA(check, platform::bm::kGetCheck, 0, 0) != 0) == ignored;
+  windows.SendMessageA(member_window, platform::wm::kClose, 0, 0);
   return set;
 }
 

@@ -39,7 +39,7 @@ std::size_t Overlap(const std::vector<std::string>& before, const std::vector<st
 
 std::optional<std::vector<std::string>> TranscriptReader::ReadLines(platform::Hwnd transcript) {
   platform::WindowSystem& windows = client_.Windows();
-  const Lresult count = windows.SendMessageA(transcript, platform::EM_GETLINECOUNT, 0, 0);
+  const Lresult count = windows.SendMessageA(transcript, platform::em::kGetLineCount, 0, 0);
   const std::string text = client_.ReadControlBytes(transcript);
   std::vector<std::string> lines;
   // An empty control still counts one empty line.
@@ -48,13 +48,13 @@ std::optional<std::vector<std::string>> TranscriptReader::ReadLines(platform::Hw
   lines.reserve(static_cast<std::size_t>(count));
   std::size_t end_of_previous = 0;
   for (Lresult line = 0; line < count; ++line) {
-    const Lresult start = windows.SendMessageA(transcript, platform::EM_LINEINDEX,
+    const Lresult start = windows.SendMessageA(transcript, platform::em::kLineIndex,
                                                static_cast<platform::Wparam>(line), 0);
     if (start < 0 || static_cast<std::size_t>(start) < end_of_previous ||
         static_cast<std::size_t>(start) > text.size()) {
       return std::nullopt;
     }
-    const Lresult length = windows.SendMessageA(transcript, platform::EM_LINELENGTH,
+    const Lresult length = windows.SendMessageA(transcript, platform::em::kLineLength,
                                                 static_cast<platform::Wparam>(start), 0);
     if (length < 0 || static_cast<std::size_t>(length) > text.size() - start) return std::nullopt;
     lines.push_back(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)));
@@ -84,19 +84,19 @@ std::vector<std::string> TranscriptReader::ReadNewLines() {
     return {};
   }
   const bool same_room = transcript == transcript_;
-  if (same_room && windows.SendMessageA(transcript, platform::EM_GETMODIFY, 0, 0) == 0) {
+  if (same_room && windows.SendMessageA(transcript, platform::em::kGetModify, 0, 0) == 0) {
     looked();
     return {};
   }
   const bool came_up =
       !same_room && looked_ && std::find(windows_.begin(), windows_.end(), room) == windows_.end();
   // Clear the flag before reading, so that a line added after the read sets it again.
-  windows.SendMessageA(transcript, platform::EM_SETMODIFY, 0, 0);
+  windows.SendMessageA(transcript, platform::em::kSetModify, 0, 0);
   std::optional<std::vector<std::string>> now = ReadLines(transcript);
   if (!now) {
     // Read again at the next poll, with the windows as they were at the last good look: a
     // room that came up since is still new then.
-    windows.SendMessageA(transcript, platform::EM_SETMODIFY, 1, 0);
+    windows.SendMessageA(transcript, platform::em::kSetModify, 1, 0);
     return {};
   }
   std::vector<std::string> added;

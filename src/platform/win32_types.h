@@ -1,5 +1,11 @@
 // The Win32 vocabulary that the automation speaks: handle and parameter types, and the
 // messages, key codes and flags it sends, with their numeric values.
+//
+// windows.h gives the same values as macros (WM_SETTEXT, VK_RETURN, ...), and a macro
+// replaces its name wherever it stands, in any namespace. So that a file of the Windows build
+// can include both, the program's own names are spelled apart: each family lives in a
+// namespace named after its Win32 prefix, and each value is a constant named after the rest
+// of its Win32 name (wm::kSetText is WM_SETTEXT, vk::kReturn is VK_RETURN).
 #pragma once
 
 #include <cstdint>
@@ -21,62 +27,88 @@ struct Point {
   int y = 0;
 };
 
-// Messages.
-inline constexpr Uint WM_SETTEXT = 0x000C;
-inline constexpr Uint WM_GETTEXT = 0x000D;
-inline constexpr Uint WM_GETTEXTLENGTH = 0x000E;
-inline constexpr Uint WM_CLOSE = 0x0010;
-inline constexpr Uint WM_KEYDOWN = 0x0100;
-inline constexpr Uint WM_KEYUP = 0x0101;
-inline constexpr Uint WM_CHAR = 0x0102;
-inline constexpr Uint WM_COMMAND = 0x0111;
-inline constexpr Uint WM_SYSCOMMAND = 0x0112;
-inline constexpr Uint WM_TIMER = 0x0113;
-inline constexpr Uint WM_LBUTTONDOWN = 0x0201;
-inline constexpr Uint WM_LBUTTONUP = 0x0202;
-inline constexpr Uint WM_LBUTTONDBLCLK = 0x0203;
-inline constexpr Uint BM_GETCHECK = 0x00F0;
-inline constexpr Uint BM_SETCHECK = 0x00F1;
-inline constexpr Uint EM_GETSEL = 0x00B0;
-inline constexpr Uint EM_SETSEL = 0x00B1;
-inline constexpr Uint EM_GETMODIFY = 0x00B8;
-inline constexpr Uint EM_SETMODIFY = 0x00B9;
-inline constexpr Uint EM_GETLINECOUNT = 0x00BA;
-inline constexpr Uint EM_LINEINDEX = 0x00BB;
-inline constexpr Uint EM_LINELENGTH = 0x00C1;
-inline constexpr Uint LB_SETCURSEL = 0x0186;
-inline constexpr Uint LB_GETCURSEL = 0x0188;
-inline constexpr Uint LB_GETCOUNT = 0x018B;
-inline constexpr Uint LB_GETITEMDATA = 0x0199;
+// Window messages.
+namespace wm {
+inline constexpr Uint kSetText = 0x000C;
+inline constexpr Uint kGetText = 0x000D;
+inline constexpr Uint kGetTextLength = 0x000E;
+inline constexpr Uint kClose = 0x0010;
+inline constexpr Uint kKeyDown = 0x0100;
+inline constexpr Uint kKeyUp = 0x0101;
+inline constexpr Uint kChar = 0x0102;
+inline constexpr Uint kCommand = 0x0111;
+inline constexpr Uint kSysCommand = 0x0112;
+inline constexpr Uint kTimer = 0x0113;
+inline constexpr Uint kLButtonDown = 0x0201;
+inline constexpr Uint kLButtonUp = 0x0202;
+inline constexpr Uint kLButtonDblClk = 0x0203;
+}  // namespace wm
+
+// Button messages, and what BM_GETCHECK answers.
+namespace bm {
+inline constexpr Uint kGetCheck = 0x00F0;
+inline constexpr Uint kSetCheck = 0x00F1;
+}  // namespace bm
+namespace bst {
+inline constexpr Lresult kUnchecked = 0;
+inline constexpr Lresult kChecked = 1;
+}  // namespace bst
+
+// Edit control messages.
+namespace em {
+inline constexpr Uint kGetSel = 0x00B0;
+inline constexpr Uint kSetSel = 0x00B1;
+inline constexpr Uint kGetModify = 0x00B8;
+inline constexpr Uint kSetModify = 0x00B9;
+inline constexpr Uint kGetLineCount = 0x00BA;
+inline constexpr Uint kLineIndex = 0x00BB;
+inline constexpr Uint kLineLength = 0x00C1;
+}  // namespace em
+
+// List box messages.
+namespace lb {
+inline constexpr Uint kSetCurSel = 0x0186;
+inline constexpr Uint kGetCurSel = 0x0188;
+inline constexpr Uint kGetCount = 0x018B;
+inline constexpr Uint kGetItemData = 0x0199;
+}  // namespace lb
 
 // Virtual key codes.
-inline constexpr Wparam VK_RETURN = 13;
-inline constexpr Wparam VK_SPACE = 32;
-inline constexpr Wparam VK_DOWN = 40;
+namespace vk {
+inline constexpr Wparam kReturn = 13;
+inline constexpr Wparam kSpace = 32;
+inline constexpr Wparam kDown = 40;
+}  // namespace vk
 
 // GetWindow commands.
-inline constexpr Uint GW_HWNDNEXT = 2;
-inline constexpr Uint GW_OWNER = 4;
-inline constexpr Uint GW_CHILD = 5;
+namespace gw {
+inline constexpr Uint kHwndNext = 2;
+inline constexpr Uint kOwner = 4;
+inline constexpr Uint kChild = 5;
+}  // namespace gw
 
 // ShowWindow commands.
-inline constexpr int SW_HIDE = 0;
-inline constexpr int SW_SHOW = 5;
-inline constexpr int SW_MINIMIZE = 6;
-inline constexpr int SW_RESTORE = 9;
+namespace sw {
+inline constexpr int kHide = 0;
+inline constexpr int kShow = 5;
+inline constexpr int kMinimize = 6;
+inline constexpr int kRestore = 9;
+}  // namespace sw
 
-// SetWindowPos.
-inline constexpr Hwnd HWND_TOP = 0;
-inline constexpr Hwnd HWND_TOPMOST = 0xFFFFFFFF;  // (HWND)-1
-inline constexpr Uint SWP_NOSIZE = 0x0001;
-inline constexpr Uint SWP_NOMOVE = 0x0002;
-
-// BM_GETCHECK results.
-inline constexpr Lresult BST_UNCHECKED = 0;
-inline constexpr Lresult BST_CHECKED = 1;
+// SetWindowPos: where a window goes in the z-order, and what it keeps.
+namespace hwnd {
+inline constexpr Hwnd kTop = 0;
+inline constexpr Hwnd kTopmost = 0xFFFFFFFF;  // (HWND)-1
+}  // namespace hwnd
+namespace swp {
+inline constexpr Uint kNoSize = 0x0001;
+inline constexpr Uint kNoMove = 0x0002;
+}  // namespace swp
 
 // OpenProcess access rights.
-inline constexpr Dword PROCESS_VM_READ = 0x0010;
-inline constexpr Dword STANDARD_RIGHTS_REQUIRED = 0x000F0000;
+namespace access {
+inline constexpr Dword kProcessVmRead = 0x0010;
+inline constexpr Dword kStandardRightsRequired = 0x000F0000;
+}  // namespace access
 
 }  // namespace jelt::platform

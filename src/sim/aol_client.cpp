@@ -123,7 +123,7 @@ void AolClient::MemberTypes(std::string_view draft) {
 void AolClient::MemberKeys(std::string_view keys) {
   const Hwnd input = InputBox();
   for (const char key : Utf8ToCp1252(keys))
-    desktop_.PostMessageA(input, platform::WM_CHAR, static_cast<unsigned char>(key), 0);
+    desktop_.PostMessageA(input, platform::wm::kChar, static_cast<unsigned char>(key), 0);
 }
 
 void AolClient::MemberSends(std::string_view text) {

@@ -97,14 +97,14 @@ Lresult Desktop::DefWindowProc(Hwnd handle, Uint message, Wparam wparam, Lparam 
   Window* window = tree_.Find(handle);
   if (window == nullptr) return 0;
   switch (message) {
-    case platform::WM_SETTEXT:
+    case platform::wm::kSetText:
       window->caption = TextOf(lparam);
       return 1;
-    case platform::WM_GETTEXT:
+    case platform::wm::kGetText:
       return CopyOut(window->caption, lparam, wparam);
-    case platform::WM_GETTEXTLENGTH:
+    case platform::wm::kGetTextLength:
       return static_cast<Lresult>(window->caption.size());
-    case platform::WM_CLOSE:
+    case platform::wm::kClose:
       DestroyWindow(handle);
       return 0;
     default:
@@ -168,7 +168,7 @@ int Desktop::GetWindowTextFor(Dword asking_process, Hwnd handle, char* buffer, i
   // Only the asking program's own windows are asked for their text; another program's
   // window gives its internal caption, whatever its procedure would answer.
   if (window->process_id == asking_process) {
-    return static_cast<int>(SendMessageA(handle, platform::WM_GETTEXT,
+    return static_cast<int>(SendMessageA(handle, platform::wm::kGetText,
                                          static_cast<Wparam>(max_count),
                                          reinterpret_cast<Lparam>(buffer)));
   }
@@ -179,7 +179,7 @@ int Desktop::GetWindowTextLengthFor(Dword asking_process, Hwnd handle) {
   const Window* window = tree_.Find(handle);
   if (window == nullptr) return 0;
   if (window->process_id == asking_process) {
-    return static_cast<int>(SendMessageA(handle, platform::WM_GETTEXTLENGTH, 0, 0));
+    return static_cast<int>(SendMessageA(handle, platform::wm::kGetTextLength, 0, 0));
   }
   return static_cast<int>(window->caption.size());
 }
@@ -271,13 +271,13 @@ bool Desktop::ShowWindow(Hwnd handle, int command) {
   const bool was_visible = window->visible;
   const bool was_minimised = window->minimised;
   switch (command) {
-    case platform::SW_HIDE:
+    case platform::sw::kHide:
       window->visible = false;
       break;
-    case platform::SW_MINIMIZE:
+    case platform::sw::kMinimize:
       window->minimised = true;
       break;
-    case platform::SW_RESTORE:
+    case platform::sw::kRestore:
       window->minimised = false;
       window->visible = true;
       break;
@@ -308,16 +308,16 @@ bool Desktop::SetWindowPos(Hwnd handle, Hwnd insert_after, int x, int y, int cx,
                            Uint flags) {
   Window* window = tree_.Find(handle);
   if (window == nullptr) return false;
-  if ((flags & platform::SWP_NOMOVE) == 0) {
+  if ((flags & platform::swp::kNoMove) == 0) {
     window->x = x;
     window->y = y;
   }
-  if ((flags & platform::SWP_NOSIZE) == 0) {
+  if ((flags & platform::swp::kNoSize) == 0) {
     window->width = cx;
     window->height = cy;
   }
-  if (insert_after == platform::HWND_TOPMOST) window->topmost = true;
-  if (insert_after == platform::HWND_TOPMOST || insert_after == platform::HWND_TOP) {
+  if (insert_after == platform::hwnd::kTopmost) window->topmost = true;
+  if (insert_after == platform::hwnd::kTopmost || insert_after == platform::hwnd::kTop) {
     BringWindowToTop(handle);
   }
   return true;

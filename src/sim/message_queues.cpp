@@ -30,7 +30,7 @@ void MessageQueues::TimerFired(Dword process_id, Hwnd window, Wparam timer_id, L
   const bool waiting = std::any_of(timers.begin(), timers.end(), [&](const Message& m) {
     return m.window == window && m.wparam == timer_id;
   });
-  if (!waiting) timers.push_back({window, platform::WM_TIMER, timer_id, timer_proc});
+  if (!waiting) timers.push_back({window, platform::wm::kTimer, timer_id, timer_proc});
   Wake(process_id);
 }
 

@@ -16,16 +16,16 @@ bool Acts(Uint message) {
     case win32::WM_CREATE:
     case win32::WM_DESTROY:
     case win32::WM_NCDESTROY:
-    case platform::WM_GETTEXT:
-    case platform::WM_GETTEXTLENGTH:
-    case platform::BM_GETCHECK:
-    case platform::LB_GETCOUNT:
-    case platform::LB_GETCURSEL:
-    case platform::LB_GETITEMDATA:
-    case platform::EM_GETMODIFY:
-    case platform::EM_GETLINECOUNT:
-    case platform::EM_LINEINDEX:
-    case platform::EM_LINELENGTH:
+    case platform::wm::kGetText:
+    case platform::wm::kGetTextLength:
+    case platform::bm::kGetCheck:
+    case platform::lb::kGetCount:
+    case platform::lb::kGetCurSel:
+    case platform::lb::kGetItemData:
+    case platform::em::kGetModify:
+    case platform::em::kGetLineCount:
+    case platform::em::kLineIndex:
+    case platform::em::kLineLength:
       return false;
     default:
       return true;
@@ -38,16 +38,16 @@ std::string MessageName(Uint message) {
     const char* name;
   };
   static constexpr Name kNames[] = {
-      {platform::WM_SETTEXT, "WM_SETTEXT"},
-      {platform::WM_CLOSE, "WM_CLOSE"},
-      {platform::WM_KEYDOWN, "WM_KEYDOWN"},
-      {platform::WM_KEYUP, "WM_KEYUP"},
-      {platform::WM_CHAR, "WM_CHAR"},
-      {platform::WM_COMMAND, "WM_COMMAND"},
-      {platform::WM_LBUTTONDOWN, "WM_LBUTTONDOWN"},
-      {platform::WM_LBUTTONUP, "WM_LBUTTONUP"},
-      {platform::BM_SETCHECK, "BM_SETCHECK"},
-      {platform::EM_SETMODIFY, "EM_SETMODIFY"},
+      {platform::wm::kSetText, "WM_SETTEXT"},
+      {platform::wm::kClose, "WM_CLOSE"},
+      {platform::wm::kKeyDown, "WM_KEYDOWN"},
+      {platform::wm::kKeyUp, "WM_KEYUP"},
+      {platform::wm::kChar, "WM_CHAR"},
+      {platform::wm::kCommand, "WM_COMMAND"},
+      {platform::wm::kLButtonDown, "WM_LBUTTONDOWN"},
+      {platform::wm::kLButtonUp, "WM_LBUTTONUP"},
+      {platform::bm::kSetCheck, "BM_SETCHECK"},
+      {platform::em::kSetModify, "EM_SETMODIFY"},
       {win32::WM_SHOWWINDOW, "WM_SHOWWINDOW"},
   };
   for (const Name& name : kNames) {

@@ -78,7 +78,8 @@ bool Processes::ReadThroughHandle(Dword holder, Handle handle, std::uint32_t add
   Process* process = Find(holder);
   if (process == nullptr) return false;
   const auto held = process->handles.find(handle);
-  if (held == process->handles.end() || (held->second.access & platform::PROCESS_VM_READ) == 0) {
+  if (held == process->handles.end() ||
+      (held->second.access & platform::access::kProcessVmRead) == 0) {
     return false;
   }
   Process* target = Find(held->second.target);

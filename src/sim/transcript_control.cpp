@@ -59,28 +59,28 @@ std::size_t TranscriptControl::LineOfChar(std::size_t char_index) {
 std::optional<Lresult> TranscriptControl::Answer(platform::Uint message, platform::Wparam wparam,
                                                  platform::Lparam lparam) {
   switch (message) {
-    case platform::WM_GETTEXTLENGTH:
+    case platform::wm::kGetTextLength:
       Index();
       return static_cast<Lresult>(text_.size());
-    case platform::WM_GETTEXT:
+    case platform::wm::kGetText:
       Index();
       return CopyOut(text_, lparam, wparam);
-    case platform::WM_SETTEXT:
+    case platform::wm::kSetText:
       return 1;  // read-only: the client alone adds lines
-    case platform::EM_GETMODIFY:
+    case platform::em::kGetModify:
       return modified_ ? 1 : 0;
-    case platform::EM_SETMODIFY:
+    case platform::em::kSetModify:
       modified_ = wparam != 0;
       return 0;
-    case platform::EM_GETLINECOUNT:
+    case platform::em::kGetLineCount:
       Index();
       return static_cast<Lresult>(starts_.size());
-    case platform::EM_LINEINDEX: {
+    case platform::em::kLineIndex: {
       Index();
       const std::size_t line = wparam == kCaretLine ? starts_.size() - 1 : wparam;
       return line < starts_.size() ? static_cast<Lresult>(starts_[line]) : -1;
     }
-    case platform::EM_LINELENGTH: {
+    case platform::em::kLineLength: {
       if (lines_.empty()) return 0;
       const std::size_t line = LineOfChar(wparam);
       return static_cast<Lresult>(lines_[line].size());

@@ -115,46 +115,46 @@ struct MSG {
 inline constexpr UINT WM_NULL = 0x0000;
 inline constexpr UINT WM_CREATE = 0x0001;
 inline constexpr UINT WM_DESTROY = 0x0002;
-using platform::WM_CLOSE;
-using platform::WM_GETTEXT;
-using platform::WM_GETTEXTLENGTH;
-using platform::WM_SETTEXT;
+inline constexpr UINT WM_CLOSE = 0x0010;
+inline constexpr UINT WM_GETTEXT = 0x000D;
+inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
+inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
-using platform::BM_GETCHECK;
-using platform::BM_SETCHECK;
-using platform::WM_CHAR;
-using platform::WM_COMMAND;
-using platform::WM_KEYDOWN;
-using platform::WM_KEYUP;
-using platform::WM_LBUTTONDBLCLK;
-using platform::WM_LBUTTONDOWN;
-using platform::WM_LBUTTONUP;
-using platform::WM_TIMER;
+inline constexpr UINT BM_GETCHECK = 0x00F0;
+inline constexpr UINT BM_SETCHECK = 0x00F1;
+inline constexpr UINT WM_CHAR = 0x0102;
+inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_KEYDOWN = 0x0100;
+inline constexpr UINT WM_KEYUP = 0x0101;
+inline constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+inline constexpr UINT WM_LBUTTONDOWN = 0x0201;
+inline constexpr UINT WM_LBUTTONUP = 0x0202;
+inline constexpr UINT WM_TIMER = 0x0113;
 inline constexpr UINT BM_CLICK = 0x00F5;
-using platform::BST_CHECKED;
-using platform::BST_UNCHECKED;
+inline constexpr LRESULT BST_CHECKED = 1;
+inline constexpr LRESULT BST_UNCHECKED = 0;
 inline constexpr WORD BN_CLICKED = 0;
-using platform::EM_GETLINECOUNT;
-using platform::EM_GETMODIFY;
-using platform::EM_GETSEL;
-using platform::EM_LINEINDEX;
-using platform::EM_LINELENGTH;
-using platform::EM_SETMODIFY;
-using platform::EM_SETSEL;
-using platform::LB_GETCOUNT;
-using platform::LB_GETCURSEL;
-using platform::LB_GETITEMDATA;
-using platform::LB_SETCURSEL;
+inline constexpr UINT EM_GETLINECOUNT = 0x00BA;
+inline constexpr UINT EM_GETMODIFY = 0x00B8;
+inline constexpr UINT EM_GETSEL = 0x00B0;
+inline constexpr UINT EM_LINEINDEX = 0x00BB;
+inline constexpr UINT EM_LINELENGTH = 0x00C1;
+inline constexpr UINT EM_SETMODIFY = 0x00B9;
+inline constexpr UINT EM_SETSEL = 0x00B1;
+inline constexpr UINT LB_GETCOUNT = 0x018B;
+inline constexpr UINT LB_GETCURSEL = 0x0188;
+inline constexpr UINT LB_GETITEMDATA = 0x0199;
+inline constexpr UINT LB_SETCURSEL = 0x0186;
 inline constexpr int LB_ERR = -1;
 
 // Virtual keys.
 inline constexpr WPARAM VK_BACK = 0x08;
-using platform::VK_RETURN;
+inline constexpr WPARAM VK_RETURN = 13;
 inline constexpr WPARAM VK_ESCAPE = 0x1B;
-using platform::VK_SPACE;
+inline constexpr WPARAM VK_SPACE = 32;
 inline constexpr WPARAM VK_UP = 0x26;
-using platform::VK_DOWN;
+inline constexpr WPARAM VK_DOWN = 40;
 
 // Window styles: a window with WS_CHILD lives inside its parent; one without is top-level,
 // and the parent given at its creation is its owner.
@@ -170,8 +170,8 @@ inline constexpr int GWLP_ID = -12;
 inline constexpr int GWLP_USERDATA = -21;
 
 // GetWindow.
-using platform::GW_CHILD;
-using platform::GW_HWNDNEXT;
+inline constexpr UINT GW_CHILD = 5;
+inline constexpr UINT GW_HWNDNEXT = 2;
 
 // GetAncestor.
 inline constexpr UINT GA_PARENT = 1;

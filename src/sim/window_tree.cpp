@@ -6,9 +6,7 @@ namespace jelt::sim {
 
 namespace {
 
-using platform::GW_CHILD;
-using platform::GW_HWNDNEXT;
-using platform::GW_OWNER;
+namespace gw = platform::gw;
 
 constexpr Uint GW_HWNDFIRST = 0;
 constexpr Uint GW_HWNDLAST = 1;
@@ -128,8 +126,8 @@ Hwnd WindowTree::FindChild(Hwnd parent, Hwnd child_after, const char* class_name
 Hwnd WindowTree::Related(Hwnd handle, Uint command) const {
   const Window* window = Find(handle);
   if (window == nullptr) return 0;
-  if (command == GW_CHILD) return window->children.empty() ? 0 : window->children.front();
-  if (command == GW_OWNER) return window->owner;
+  if (command == gw::kChild) return window->children.empty() ? 0 : window->children.front();
+  if (command == gw::kOwner) return window->owner;
   const Window* parent = Find(window->parent);
   if (parent == nullptr) return 0;
   const auto& siblings = parent->children;
@@ -139,7 +137,7 @@ Hwnd WindowTree::Related(Hwnd handle, Uint command) const {
       return siblings.front();
     case GW_HWNDLAST:
       return siblings.back();
-    case GW_HWNDNEXT:
+    case gw::kHwndNext:
       return at + 1 == siblings.end() ? 0 : *(at + 1);
     case GW_HWNDPREV:
       return at == siblings.begin() ? 0 : *(at - 1);

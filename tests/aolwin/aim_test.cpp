@@ -27,7 +27,7 @@ class AimTest : public test::ClientWorldTest {
         client_.FindChild(client_.FindChild(buddy, "_Oscar_TabGroup"), "_Oscar_IconBtn"));
     const Hwnd window = MessageWindow();
     const Hwnd combo = client_.FindChild(window, "_Oscar_PersistantCombo");
-    world_.desktop.SendMessageA(client_.FindChild(combo, "Edit"), platform::WM_SETTEXT, 0,
+    world_.desktop.SendMessageA(client_.FindChild(combo, "Edit"), platform::wm::kSetText, 0,
                                 reinterpret_cast<platform::Lparam>("Bob"));
     client_.ClickWindow(client_.FindChild(window, "_Oscar_IconBtn"));
     events_.clear();

@@ -118,7 +118,7 @@ TEST_F(GhostingTest, ABuddyListThatNeverOpensIsGivenUpAfterTenSeconds) {
 TEST_F(GhostingTest, AStepThatGivesUpClosesTheSetupWindowItOpened) {
   world_.client.OpenBuddyList();
   world_.loop.ScheduleWorld(world_.loop.Now() + 0.1, [this] {
-    world_.desktop.SendMessageA(ClientWindow("Privacy Preferences"), platform::WM_CLOSE, 0, 0);
+    world_.desktop.SendMessageA(ClientWindow("Privacy Preferences"), platform::wm::kClose, 0, 0);
   });
   GhostOn(client_);
   EXPECT_TRUE(events_.empty());

@@ -67,7 +67,7 @@ TEST_F(ChatScannerTest, NoLineIsHandedOverTwice) {
   Wait(0.1);
   Say("Mallory", std::string("hi\0there", 8));
   Wait(0.1);
-  world_.desktop.SendMessageA(world_.client.Transcript(), platform::EM_SETMODIFY, 1, 0);
+  world_.desktop.SendMessageA(world_.client.Transcript(), platform::em::kSetModify, 1, 0);
   Wait(0.1);
   Say("Bob", "anything");
   Wait(0.1);

@@ -51,8 +51,8 @@ TEST_F(IgnoreControlTest, OnlyTheMemberWindowTheClientOpenedIsTaken) {
   world_.other.OpenWindow("AOL Child", "Bob", {"_AOL_Checkbox", "_AOL_Icon", "_AOL_Static"},
                           world_.client.MdiClient());
   world_.client.SetPeople({"Bob"});  // after the member
-  world_.desktop.SendMessageA(world_.client.PeopleList(), platform::LB_SETCURSEL, 1, 0);
-  world_.desktop.SendMessageA(world_.client.PeopleList(), platform::WM_LBUTTONDBLCLK, 0, 0);
+  world_.desktop.SendMessageA(world_.client.PeopleList(), platform::lb::kSetCurSel, 1, 0);
+  world_.desktop.SendMessageA(world_.client.PeopleList(), platform::wm::kLButtonDblClk, 0, 0);
   Wait(0.5);
   const auto windows_of_bob = [&] {
     int count = 0;

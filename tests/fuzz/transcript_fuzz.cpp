@@ -89,7 +89,7 @@ class TinyClient final {
     control_.SetLimit(limit);
     return before - control_.Lines().size();
   }
-  void Touch() { control_.Answer(jelt::platform::EM_SETMODIFY, 1, 0); }
+  void Touch() { control_.Answer(jelt::platform::em::kSetModify, 1, 0); }
 
  private:
   static constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;

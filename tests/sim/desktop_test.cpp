@@ -29,7 +29,7 @@ class DesktopTest : public ::testing::Test {
 
   std::string Text(Hwnd window) {
     char buffer[64] = {};
-    desktop_.SendMessageA(window, WM_GETTEXT, sizeof buffer, reinterpret_cast<Lparam>(buffer));
+    desktop_.SendMessageA(window, wm::kGetText, sizeof buffer, reinterpret_cast<Lparam>(buffer));
     return buffer;
   }
   std::string Caption(Hwnd window) {
@@ -59,9 +59,9 @@ TEST_F(DesktopTest, ChildrenComeInCreationOrderAndTopLevelWindowsNewestFirst) {
   EXPECT_EQ(desktop_.FindWindowExA(frame, a, "Child", nullptr), c);
   EXPECT_EQ(desktop_.FindWindowExA(frame, c, "Child", nullptr), 0u);
   EXPECT_EQ(desktop_.FindWindowExA(frame, second, "Child", nullptr), 0u);  // not a child
-  EXPECT_EQ(desktop_.GetWindow(frame, GW_CHILD), a);
-  EXPECT_EQ(desktop_.GetWindow(a, GW_HWNDNEXT), b);
-  EXPECT_EQ(desktop_.GetWindow(c, GW_HWNDNEXT), 0u);
+  EXPECT_EQ(desktop_.GetWindow(frame, gw::kChild), a);
+  EXPECT_EQ(desktop_.GetWindow(a, gw::kHwndNext), b);
+  EXPECT_EQ(desktop_.GetWindow(c, gw::kHwndNext), 0u);
 
   desktop_.BringWindowToTop(c);
   EXPECT_EQ(desktop_.FindWindowExA(frame, 0, "Child", nullptr), c);
@@ -70,7 +70,7 @@ TEST_F(DesktopTest, ChildrenComeInCreationOrderAndTopLevelWindowsNewestFirst) {
 TEST_F(DesktopTest, AnotherProgramsControlShowsItsInternalCaptionNotItsText) {
   std::string text = "what the box holds";
   desktop_.RegisterClass(other_, "Edit", [&](Hwnd w, Uint m, Wparam wp, Lparam lp) -> Lresult {
-    if (m == WM_GETTEXT) {
+    if (m == wm::kGetText) {
       const std::size_t n = std::min<std::size_t>(text.size(), wp - 1);
       std::memcpy(reinterpret_cast<char*>(lp), text.data(), n);
       reinterpret_cast<char*>(lp)[n] = '\0';
@@ -96,20 +96,20 @@ TEST_F(DesktopTest, PostedMessagesWaitUntilTheOwnerPumps) {
   });
   const Hwnd box = desktop_.CreateWindow(other_, "Box", "", 0);
   handled.clear();  // what its creation sent
-  desktop_.PostMessageA(box, WM_KEYDOWN, VK_SPACE, 0);
-  desktop_.SendMessageA(box, WM_CHAR, 'x', 0);
-  EXPECT_EQ(handled, std::vector<Uint>{WM_CHAR});
+  desktop_.PostMessageA(box, wm::kKeyDown, vk::kSpace, 0);
+  desktop_.SendMessageA(box, wm::kChar, 'x', 0);
+  EXPECT_EQ(handled, std::vector<Uint>{wm::kChar});
   loop_.DoEvents();
-  EXPECT_EQ(handled, (std::vector<Uint>{WM_CHAR, WM_KEYDOWN}));
+  EXPECT_EQ(handled, (std::vector<Uint>{wm::kChar, wm::kKeyDown}));
 }
 
 TEST_F(DesktopTest, VisibilityFollowsTheParents) {
   const Hwnd frame = desktop_.CreateWindow(other_, "Frame", "", 0);
   const Hwnd child = desktop_.CreateWindow(other_, "Child", "", frame);
   EXPECT_TRUE(desktop_.IsWindowVisible(child));
-  EXPECT_TRUE(desktop_.ShowWindow(frame, SW_HIDE));
+  EXPECT_TRUE(desktop_.ShowWindow(frame, sw::kHide));
   EXPECT_FALSE(desktop_.IsWindowVisible(child));
-  EXPECT_FALSE(desktop_.ShowWindow(frame, SW_SHOW));
+  EXPECT_FALSE(desktop_.ShowWindow(frame, sw::kShow));
   EXPECT_TRUE(desktop_.IsWindowVisible(child));
 }
 
@@ -117,7 +117,7 @@ TEST_F(DesktopTest, MemoryIsReadThroughAProcessHandleThatTheCallerMustClose) {
   const std::uint32_t address = desktop_.Allocate(other_, 8);
   desktop_.WriteMemory(other_, address, "abcdefgh", 8);
   const Handle process =
-      desktop_.OpenProcess(PROCESS_VM_READ | STANDARD_RIGHTS_REQUIRED, true, other_);
+      desktop_.OpenProcess(access::kProcessVmRead | access::kStandardRightsRequired, true, other_);
   ASSERT_NE(process, 0u);
   EXPECT_EQ(desktop_.OpenHandleCount(caller_), 1u);
 
@@ -134,7 +134,7 @@ TEST_F(DesktopTest, MemoryIsReadThroughAProcessHandleThatTheCallerMustClose) {
   EXPECT_TRUE(desktop_.CloseHandle(process));
   EXPECT_FALSE(desktop_.CloseHandle(process));
   EXPECT_EQ(desktop_.OpenHandleCount(caller_), 0u);
-  const Handle no_read = desktop_.OpenProcess(STANDARD_RIGHTS_REQUIRED, false, other_);
+  const Handle no_read = desktop_.OpenProcess(access::kStandardRightsRequired, false, other_);
   EXPECT_FALSE(desktop_.ReadProcessMemory(no_read, address, buffer, 4, &read));
 }
 

@@ -26,11 +26,11 @@ TEST_F(OtherProgramTest, WhatTheProgramSendsOrPostsToItsWindowsIsRecordedButNotW
   const Hwnd transcript = world_.desktop.FindWindowExA(room, 0, "RICHCNTL", nullptr);
 
   char text[32];
-  world_.desktop.SendMessageA(box, WM_GETTEXT, sizeof text, reinterpret_cast<Lparam>(text));
-  world_.desktop.SendMessageA(transcript, EM_GETMODIFY, 0, 0);
-  world_.desktop.SendMessageA(transcript, EM_SETMODIFY, 0, 0);
-  world_.desktop.PostMessageA(ok, WM_KEYDOWN, VK_SPACE, 0);
-  world_.desktop.SendMessageA(room, WM_CLOSE, 0, 0);
+  world_.desktop.SendMessageA(box, wm::kGetText, sizeof text, reinterpret_cast<Lparam>(text));
+  world_.desktop.SendMessageA(transcript, em::kGetModify, 0, 0);
+  world_.desktop.SendMessageA(transcript, em::kSetModify, 0, 0);
+  world_.desktop.PostMessageA(ok, wm::kKeyDown, vk::kSpace, 0);
+  world_.desktop.SendMessageA(room, wm::kClose, 0, 0);
   Wait(0.1);
   EXPECT_EQ(ByProgram(), (std::vector<std::string>{"RICHCNTL \"\" EM_SETMODIFY",
                                                    "AOL Child \"Lobby 12\" WM_CLOSE",

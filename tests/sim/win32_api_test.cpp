@@ -209,7 +209,7 @@ TEST_F(Win32ApiTest, HeapMemoryIsWhatAnotherProgramReads) {
     return static_cast<std::uint32_t>(reinterpret_cast<UINT_PTR>(block));
   });
   const platform::Handle process =
-      world_.desktop.OpenProcess(platform::PROCESS_VM_READ, false, program_.ProcessId());
+      world_.desktop.OpenProcess(platform::access::kProcessVmRead, false, program_.ProcessId());
   char name[8] = {1, 1, 1, 1, 1, 1, 1, 1};
   EXPECT_TRUE(world_.desktop.ReadProcessMemory(process, address, name, sizeof name, nullptr));
   EXPECT_EQ(std::string(name, 8), std::string("name\0\0\0\0", 8));

@@ -9,7 +9,7 @@
 namespace jelt::sim {
 namespace {
 
-using platform::WM_TIMER;
+namespace wm = platform::wm;
 constexpr Uint WM_USER = 0x0400;
 
 // A program with one window that notes the moment of each message it takes, and a message
@@ -18,7 +18,7 @@ class WindowTimersTest : public ::testing::Test {
  protected:
   WindowTimersTest() {
     desktop_.RegisterClass(program_, "Ticking", [this](Hwnd w, Uint m, Wparam wp, Lparam lp) {
-      if (m == WM_TIMER) taken_.push_back("timer " + std::to_string(wp) + " at " + Now());
+      if (m == wm::kTimer) taken_.push_back("timer " + std::to_string(wp) + " at " + Now());
       if (m == WM_USER) taken_.push_back("post at " + Now());
       return desktop_.DefWindowProc(w, m, wp, lp);
     });
