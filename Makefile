@@ -2,8 +2,9 @@
 # configure and build; `run` then starts jelt (with sample music when no music directory
 # is stored yet), `test` runs the whole suite twice: once built with g++, plain, and once
 # built with clang under AddressSanitizer and UndefinedBehaviorSanitizer, so that both
-# compilers build the code on every run. `run` keeps the build quiet: one line a step, which
-# moves with the build's progress, and the build's whole output only when it fails
+# compilers build the code on every run; and then builds for Windows (`windows` below) and
+# runs the Windows tests under Wine, headless. `run` keeps the build quiet: one line a step,
+# which moves with the build's progress, and the build's whole output only when it fails
 # (tools/quietly.sh).
 #
 # `run` builds jelt alone: it installs only what jelt needs, and a build directory that it
@@ -42,6 +43,8 @@ test:
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DJELT_SANITIZE=ON -DJELT_TESTS=ON -DCMAKE_CXX_COMPILER=clang++
 	cmake --build build-asan -j$(JOBS)
 	ctest --test-dir build-asan --output-on-failure -j$(JOBS)
+	@$(MAKE) --no-print-directory windows
+	tools/run-windows-tests.sh build-windows
 
 fuzz:
 	@tools/install-deps.sh
