@@ -66,8 +66,9 @@ RunChecks::RunChecks(Stage& stage, const std::string& root, const std::set<int>&
       member_lines_.emplace(line.text, line.hits.front());
     }
   }
-  licence_.own_files = {FromRoot(platform::SettingsFilePath(stage_.world.process)),
-                        FromRoot(sim::ProfileStorePath(root_))};
+  licence_.own_files = {
+      FromRoot(platform::SettingsFilePath(stage_.world.disk.Paths(), stage_.world.process)),
+      FromRoot(sim::ProfileStorePath(root_))};
   licence_.music_directory = "music";
   stage_.world.client.on_transcript_line = [this](const std::string& line) {
     OnTranscriptLine(line);
