@@ -23,6 +23,8 @@
 # directly in ui/ may still host the simulated world, and so also use sim and posix. The
 # apps wire a world and a view together and are free.
 #
+# The logic (app and the folders it uses) includes no <filesystem>.
+#
 # A folder named here that does not exist is no fault; a folder of src/ not named here is.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -96,4 +98,15 @@ while IFS=: read -r file _ line; do
   echo "$file includes \"$include\" but $key may use only: ${allowed[$key]}" >&2
   status=1
 done < <(grep -rn --include='*.h' --include='*.cpp' -E '^#include "[a-z0-9_]+/' src/*/ || true)
+
+# The program's logic spells, splits and compares paths only through the file system's
+# rules (platform/path_rules.h), never through the standard library's, which knows only the
+# system it was built for.
+for folder in $logic; do
+  [[ -d src/$folder ]] || continue
+  while IFS=: read -r file _ _; do
+    echo "$file includes <filesystem>, but $folder goes through the file system's path rules" >&2
+    status=1
+  done < <(grep -rn --include='*.h' --include='*.cpp' -E '^#include <filesystem>' "src/$folder" || true)
+done
 exit $status

@@ -18,6 +18,7 @@ good=$work/good
 Source "$good/src/platform/a.h" "platform/b.h"
 Source "$good/src/chat/a.cpp" "player/a.h" "aolwin/a.h" "id3tag/a.h" "platform/a.h"
 Source "$good/src/sim/a.cpp" "posix/a.h" "platform/a.h"
+echo "#include <filesystem>" >>"$good/src/sim/a.cpp"
 Source "$good/src/programs/client/a.cpp" "sim/win32_api.h" "programs/protocol/a.h" \
   "programs/shared/a.h" "platform/a.h"
 Source "$good/src/programs/protocol/a.cpp" "programs/protocol/b.h"
@@ -47,10 +48,16 @@ breaks=(
   "src/ui/terminal/c.cpp|sim/a.h|src/ui/terminal/c.cpp includes \"sim/a.h\""
   "src/ui/headless/c.cpp|world/a.h|src/ui/headless/c.cpp includes \"world/a.h\""
   "src/stray/c.cpp|platform/a.h|src/stray has no arrows"
+  "src/player/d.cpp|<filesystem>|src/player/d.cpp includes <filesystem>"
 )
 for one in "${breaks[@]}"; do
   IFS='|' read -r path include _ <<<"$one"
-  Source "$bad/$path" "$include"
+  if [[ "$include" == "<"* ]]; then
+    mkdir -p "$(dirname "$bad/$path")"
+    echo "#include $include" >"$bad/$path"
+  else
+    Source "$bad/$path" "$include"
+  fi
 done
 if report=$("$check" "$bad" 2>&1); then
   echo "a tree that breaks every rule passed" >&2
