@@ -17,6 +17,8 @@ packages=(
   # libmpg123's sources come as a tarball and Debian's patches to it.
   bzip2 xz-utils patch
   wine wine64 wine32:i386
+  # localedef and the locales' sources, for a test under a code page other than 1252.
+  locales
   xvfb xauth
 )
 

@@ -1,8 +1,8 @@
 #include "drawn_world.h"
 
+#include "room_lines/room_voices.h"
+#include "room_lines/row_lines.h"
 #include "script_line.h"
-#include "support/room_voices.h"
-#include "support/row_lines.h"
 
 namespace jelt::scenario {
 
@@ -13,7 +13,7 @@ namespace {
 std::set<int> OthersAlways() {
   std::set<int> rows;
   for (const char* pattern : {"end", "pr *", "spr *", "bust *", "restart", "signoff"})
-    rows.insert(test::RowOf(pattern));
+    rows.insert(room_lines::RowOf(pattern));
   return rows;
 }
 
@@ -47,10 +47,10 @@ class WorldDrawer {
  public:
   WorldDrawer(platform::Random& random, const std::string& member)
       : random_(random), member_(member) {
-    for (const std::string& name : test::LookAlikeNames(member))
+    for (const std::string& name : room_lines::LookAlikeNames(member))
       if (Sayable(name, member)) others_.push_back(name);
     others_.push_back("Ann");
-    for (const std::string& disguise : test::Disguises(member))
+    for (const std::string& disguise : room_lines::Disguises(member))
       if (Carried(disguise)) disguises_.push_back(disguise);
   }
 
@@ -96,14 +96,14 @@ class WorldDrawer {
   void SplitRows() {
     const std::set<int> others_always = OthersAlways();
     std::string named = "# explore: the member's rows are";
-    for (const test::LineCase& line : test::RowLines()) {
+    for (const room_lines::LineCase& line : room_lines::RowLines()) {
       const int row = line.hits.front().row;
       if (others_always.count(row) == 0 && Chance(0.5)) {
         world_.member_rows.insert(row);
         member_lines_.push_back(line.text);
         named += " " + std::to_string(row);
-        if (row == test::RowOf("im *,*")) message_commands_.push_back("im");
-        if (row == test::RowOf("aim *,*")) message_commands_.push_back("aim");
+        if (row == room_lines::RowOf("im *,*")) message_commands_.push_back("im");
+        if (row == room_lines::RowOf("aim *,*")) message_commands_.push_back("aim");
       } else {
         others_lines_.push_back(line.text);
       }
@@ -238,7 +238,8 @@ class WorldDrawer {
     // Drawn one after the other, so that every compiler draws them in the same order.
     const std::string name = Pick(others_);
     const std::string disguise = Pick(disguises_);
-    const std::string line = "say " + name + ": " + test::Disguise(disguise, Pick(others_lines_));
+    const std::string line =
+        "say " + name + ": " + room_lines::Disguise(disguise, Pick(others_lines_));
     Said(Chance(0.2) ? "at " + Seconds(1, 30) + " " + line : line);
   }
 

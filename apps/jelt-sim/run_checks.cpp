@@ -40,9 +40,9 @@ std::string Folded(const std::string& line) {
 }
 
 // Whether `part` is `whole` with some of its items left out, the rest in their order.
-bool Within(const std::vector<test::Hit>& part, const std::vector<test::Hit>& whole) {
+bool Within(const std::vector<room_lines::Hit>& part, const std::vector<room_lines::Hit>& whole) {
   auto next = whole.begin();
-  for (const test::Hit& hit : part) {
+  for (const room_lines::Hit& hit : part) {
     next = std::find(next, whole.end(), hit);
     if (next == whole.end()) return false;
     ++next;
@@ -50,9 +50,9 @@ bool Within(const std::vector<test::Hit>& part, const std::vector<test::Hit>& wh
   return true;
 }
 
-std::string Listed(const std::vector<test::Hit>& hits) {
+std::string Listed(const std::vector<room_lines::Hit>& hits) {
   std::string listed;
-  for (const test::Hit& hit : hits)
+  for (const room_lines::Hit& hit : hits)
     listed += (listed.empty() ? "" : ", ") + std::to_string(hit.row);
   return "[" + listed + "]";
 }
@@ -61,13 +61,14 @@ std::string Listed(const std::vector<test::Hit>& hits) {
 
 RunChecks::RunChecks(Stage& stage, const std::string& root, const std::set<int>& member_rows)
     : stage_(stage), root_(root), member_rows_(member_rows) {
-  for (const test::LineCase& line : test::RowLines()) {
+  for (const room_lines::LineCase& line : room_lines::RowLines()) {
     if (member_rows_.count(line.hits.front().row) != 0) {
       member_lines_.emplace(line.text, line.hits.front());
     }
   }
-  licence_.own_files = {FromRoot(platform::SettingsFilePath(stage_.world.process)),
-                        FromRoot(sim::ProfileStorePath(root_))};
+  licence_.own_files = {
+      FromRoot(platform::SettingsFilePath(stage_.world.disk.Paths(), stage_.world.process)),
+      FromRoot(sim::ProfileStorePath(root_))};
   licence_.music_directory = "music";
   stage_.world.client.on_transcript_line = [this](const std::string& line) {
     OnTranscriptLine(line);
@@ -155,11 +156,11 @@ void RunChecks::OnTranscriptLine(const std::string& line) {
   if (!stage_.session.ProgramRunning() || stage_.world.client.WelcomeWindow() == 0) return;
   const std::string text = line.substr(prefix.size());
   if (text == kCancel) ++cancels_;
-  if (const std::optional<test::Hit> hit = MemberHit(text)) said_.push_back(*hit);
+  if (const std::optional<room_lines::Hit> hit = MemberHit(text)) said_.push_back(*hit);
   messages_.MemberSaid(text);
 }
 
-std::optional<test::Hit> RunChecks::MemberHit(const std::string& text) const {
+std::optional<room_lines::Hit> RunChecks::MemberHit(const std::string& text) const {
   const auto said = member_lines_.find(text);
   if (said != member_lines_.end()) return said->second;
   const std::string lowered = platform::LowerCase(text);
@@ -168,7 +169,7 @@ std::optional<test::Hit> RunChecks::MemberHit(const std::string& text) const {
     if (!chat::Passes(table[row], lowered)) continue;
     const int number = static_cast<int>(row) + 1;
     if (member_rows_.count(number) == 0) return std::nullopt;
-    return test::Hit{number, std::string(chat::ArgumentOf(table[row], text))};
+    return room_lines::Hit{number, std::string(chat::ArgumentOf(table[row], text))};
   }
   return std::nullopt;
 }
@@ -185,8 +186,9 @@ void RunChecks::OnRow(int row, std::string_view arg) {
     return;
   }
   ran_.push_back({row, std::string(arg)});
-  if (row == test::RowOf("delmp3") && !playing_.empty()) licence_.deletable.insert(playing_);
-  if (row == test::RowOf("etags") || row == test::RowOf("rtags")) licence_.tags_changed = true;
+  if (row == room_lines::RowOf("delmp3") && !playing_.empty()) licence_.deletable.insert(playing_);
+  if (row == room_lines::RowOf("etags") || row == room_lines::RowOf("rtags"))
+    licence_.tags_changed = true;
 }
 
 void RunChecks::OnMediaEvent(const std::string& event) {

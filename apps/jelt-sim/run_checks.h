@@ -22,9 +22,9 @@
 
 #include "file_damage.h"
 #include "message_checks.h"
+#include "room_lines/row_lines.h"
 #include "script_line.h"
 #include "stage.h"
-#include "support/row_lines.h"
 #include "tree_snapshot.h"
 
 namespace jelt::scenario {
@@ -60,7 +60,7 @@ class RunChecks {
   std::optional<std::string> RowsFailure() const;
   // The row a line of the member's passes, with its argument: the line's own when it is one
   // of the rows' lines, otherwise the first row of the table that the line passes.
-  std::optional<test::Hit> MemberHit(const std::string& text) const;
+  std::optional<room_lines::Hit> MemberHit(const std::string& text) const;
   // A path of the program as a path relative to the root, without following links.
   std::string FromRoot(const std::string& path) const;
   void Fail(std::string what);
@@ -69,10 +69,10 @@ class RunChecks {
   std::string root_;
   std::set<int> member_rows_;
   // The member's lines by their text, with the row each passes.
-  std::unordered_map<std::string, test::Hit> member_lines_;
+  std::unordered_map<std::string, room_lines::Hit> member_lines_;
   // The member's lines that the program had to obey, and the rows that ran, in order.
-  std::vector<test::Hit> said_;
-  std::vector<test::Hit> ran_;
+  std::vector<room_lines::Hit> said_;
+  std::vector<room_lines::Hit> ran_;
   // How many rows had run when the current line began.
   std::size_t ran_before_line_ = 0;
   // How many of another program's windows the program had acted on when the line before ended:

@@ -422,7 +422,8 @@ LineResult Ini(Stage& stage, const ScriptLine& line) {
   if (key.empty()) return Misshapen();
   std::string value;
   std::getline(parts, value);
-  const std::string path = platform::SettingsFilePath(stage.world.process);
+  const std::string path =
+      platform::SettingsFilePath(stage.world.disk.Paths(), stage.world.process);
   if (!platform::WriteIniValue(stage.world.disk, section, key, Trim(value), path)) {
     return Failed("cannot write " + path);
   }

@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "platform/ini_profile_store.h"
-#include "platform/paths.h"
 #include "posix/linux_system_info.h"
 #include "posix/posix_files.h"
+#include "posix/posix_path_rules.h"
 #include "posix/real_clock.h"
 #include "posix/real_media_engine.h"
 #include "posix/real_time_source.h"
@@ -41,8 +41,8 @@ jelt::sim::WorldOptions Options() {
 
 std::string ProfilePath() {
   const std::string directory =
-      jelt::platform::JoinPath(jelt::posix::UserConfigDirectory(), "jelt");
-  return jelt::platform::JoinPath(directory, "user-settings.ini");
+      jelt::posix::LinuxPaths().JoinPath(jelt::posix::UserConfigDirectory(), "jelt");
+  return jelt::posix::LinuxPaths().JoinPath(directory, "user-settings.ini");
 }
 
 TerminalApp::Ending RunJelt() {

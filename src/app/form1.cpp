@@ -4,7 +4,6 @@
 #include "aolwin/window_utils.h"
 #include "app/settings.h"
 #include "platform/ini_file.h"
-#include "platform/paths.h"
 
 namespace jelt::app {
 
@@ -86,7 +85,7 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
 }
 
 std::string Form1::SettingsPath() const {
-  return platform::SettingsFilePath(ports_.process);
+  return platform::SettingsFilePath(ports_.files.Paths(), ports_.process);
 }
 
 void Form1::Form_Load() {
@@ -125,8 +124,9 @@ void Form1::Form_Load() {
   }
   if (UserHandle.empty()) UserHandle = "n/a";
 
-  aolwin::PlaySoundFile(ports_.sound, ports_.files,
-                        platform::JoinPath(ports_.process.ProgramDirectory(), "sound.wav"));
+  aolwin::PlaySoundFile(
+      ports_.sound, ports_.files,
+      ports_.files.Paths().JoinPath(ports_.process.ProgramDirectory(), "sound.wav"));
   if (LoadCount == "0") replies_.Send(kCmdsHint);
   AnnounceStatus(chat::kActiveState);
   if (ports_.process.StartedMinimised()) {

@@ -2,7 +2,6 @@
 
 #include "aolwin/window_utils.h"
 #include "platform/ini_file.h"
-#include "platform/paths.h"
 
 namespace jelt::chat {
 
@@ -30,7 +29,7 @@ Flow PlayList::OpenDirectoryChooser(const CommandLine&) {
 Flow PlayList::SetDirectory(const CommandLine& line) {
   player::Player& p = player_;
   const std::string old = p.txtdir.Text();
-  const std::string wanted = platform::TidyDirectory(line.arg);
+  const std::string wanted = files_.Paths().TidyDirectory(line.arg);
   const bool opened = p.Form2().Dir1.SetPath(wanted);
   p.File1.SetPath(wanted);
   if (!opened || p.File1.ListCount() == 0) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/paths.h"
 #include "platform/text.h"
 
 namespace jelt::platform {
@@ -81,7 +80,7 @@ bool FileNameMatches(std::string_view name, std::string_view pattern) {
 }
 
 bool FileList::SetPath(std::string_view path) {
-  path_ = TidyDirectory(path);
+  path_ = files_->Paths().TidyDirectory(path);
   Refresh();
   return !path_.empty() && files_->IsReadableDirectory(path_);
 }

@@ -1,7 +1,7 @@
 // The file system, as the program uses it: files opened for positioned reads and writes,
-// whole files replaced, files wiped, what a path names, directories listed and made, and
-// the current directory. Paths are UTF-8 text; relative ones are read from the current
-// directory.
+// whole files replaced, files wiped, what a path names, directories listed and made, the
+// current directory, and how paths are spelt. Paths are UTF-8 text; relative ones are read
+// from the current directory.
 //
 // A name in a directory the member fills can stand for anything, so the same rules hold in
 // every implementation: only a regular file is ever opened, and opening never waits (a
@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/file_stamp.h"
+#include "platform/path_rules.h"
 
 namespace jelt::platform {
 
@@ -86,6 +87,10 @@ class Files {
   using Overwrite = std::function<bool(OpenFile& file, std::uint64_t length)>;
 
   virtual ~Files() = default;
+
+  // How this file system spells paths: every path that the program builds, tidies, takes
+  // apart or compares goes through these rules.
+  virtual const PathRules& Paths() const = 0;
 
   // The regular file at the path, opened for reading (a symbolic link is followed) or for
   // writing (a symbolic link is not, so that a song linked from elsewhere is never changed

@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "platform/ini_text.h"
-#include "platform/paths.h"
 #include "platform/text.h"
 #include "platform/whole_file.h"
 
@@ -54,8 +53,8 @@ bool WriteIniValue(Files& files, std::string_view section, std::string_view key,
                             Utf8ToCp1252(value));
 }
 
-std::string SettingsFilePath(const Process& process) {
-  return JoinPath(process.ProgramDirectory(), "jelt.ini");
+std::string SettingsFilePath(const PathRules& paths, const Process& process) {
+  return paths.JoinPath(process.ProgramDirectory(), "jelt.ini");
 }
 
 }  // namespace jelt::platform

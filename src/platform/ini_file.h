@@ -39,8 +39,8 @@ std::string GetProfileString(Files& files, const std::string& path, std::string_
 // characters.
 inline constexpr std::size_t kIniValueBufferSize = 750;
 
-// The settings file: "jelt.ini" in the program's directory.
-std::string SettingsFilePath(const Process& process);
+// The settings file: "jelt.ini" in the program's directory, joined by the file system's rules.
+std::string SettingsFilePath(const PathRules& paths, const Process& process);
 
 // The value, or "" when the file, the section or the key is missing.
 std::string ReadIniValue(Files& files, std::string_view section, std::string_view key,

@@ -1,6 +1,5 @@
 #include "platform/ini_profile_store.h"
 
-#include <filesystem>
 #include <limits>
 
 #include "platform/ini_file.h"
@@ -30,7 +29,7 @@ std::string IniProfileStore::GetSetting(std::string_view app, std::string_view s
 
 void IniProfileStore::SaveSetting(std::string_view app, std::string_view section,
                                   std::string_view key, std::string_view value) {
-  const std::string directory = std::filesystem::path(path_).parent_path().string();
+  const std::string directory = files_.Paths().ParentDirectory(path_);
   if (!directory.empty()) files_.MakeDirectories(directory);
   static_cast<void>(WriteProfileString(files_, path_, SectionName(app, section), Utf8ToCp1252(key),
                                        Utf8ToCp1252(value)));

@@ -5,17 +5,6 @@
 
 namespace jelt::player {
 
-namespace {
-
-// Whether the path lies on the drive whose top is `root`.
-bool OnDrive(std::string_view path, std::string_view root) {
-  if (!path.starts_with(root)) return false;
-  return path.size() == root.size() || root.ends_with('/') || root.ends_with('\\') ||
-         path[root.size()] == '/';
-}
-
-}  // namespace
-
 DirectoryChooser::DirectoryChooser(Player& player, platform::Files& files)
     : Form(std::string(kName)), Dir1(files), player_(player), files_(files) {
   using platform::Event;
@@ -28,8 +17,8 @@ DirectoryChooser::DirectoryChooser(Player& player, platform::Files& files)
   Resize(kWidth, kHeight);
 }
 
-// The drive list opens on the drive that holds the directory list's path: the one whose top
-// is the longest start of it.
+// The drive list opens on the drive that holds the directory list's path: of those whose top
+// it lies within (on Linux, "/" and the mount points above it), the one with the longest top.
 void DirectoryChooser::Form_Load() {
   player_.Ui().KeepOnTop(*this);
   drives_ = files_.Drives();
@@ -37,7 +26,8 @@ void DirectoryChooser::Form_Load() {
   std::size_t longest = 0;
   for (std::size_t i = 0; i < drives_.size(); ++i) {
     Drive1.AddItem(drives_[i].name);
-    if (OnDrive(Dir1.Path(), drives_[i].root) && drives_[i].root.size() >= longest) {
+    const bool holds = files_.Paths().IsWithin(Dir1.Path(), drives_[i].root);
+    if (holds && drives_[i].root.size() >= longest) {
       longest = drives_[i].root.size();
       current = static_cast<int>(i);
     }

@@ -26,7 +26,7 @@ Player::Player(const PlayerContext& context)
 }
 
 std::string Player::SettingsPath() const {
-  return platform::SettingsFilePath(context_.process);
+  return platform::SettingsFilePath(context_.files.Paths(), context_.process);
 }
 
 void Player::OpenEntry(std::string_view file_name) {

@@ -1,13 +1,12 @@
 #include "player/player_state.h"
 
 #include "platform/number.h"
-#include "platform/paths.h"
 #include "platform/replace_text.h"
 
 namespace jelt::player {
 
 std::string PlayerState::EntryPath(std::string_view file_name) const {
-  return platform::JoinPath(txtdir.Text(), file_name);
+  return paths_.JoinPath(txtdir.Text(), file_name);
 }
 
 void PlayerState::FillPlayList() {

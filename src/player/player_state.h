@@ -18,7 +18,7 @@ enum Mode { kNormal = 0, kContinuous = 1, kRandom = 2 };
 
 struct PlayerState {
   // The files must outlive the state.
-  explicit PlayerState(platform::Files& files) : File1(files, "*.mp3*") {}
+  explicit PlayerState(platform::Files& files) : File1(files, "*.mp3*"), paths_(files.Paths()) {}
 
   // The music directory, without a trailing separator except for the root.
   platform::TextBox txtdir{"Text1"};
@@ -49,6 +49,9 @@ struct PlayerState {
   // The played counter goes up by one when it holds a number, and becomes "1" when it is
   // empty; any other text stays.
   void StepPlayedCounter();
+
+ private:
+  const platform::PathRules& paths_;
 };
 
 // Every ".mp3" removed, letter case ignored.

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/paths.h"
 #include "platform/whole_file.h"
 #include "posix/descriptor_file.h"
 #include "posix/file_stamp.h"
@@ -31,7 +30,7 @@ bool IsRegularFile(const std::string& directory, const dirent& entry) {
   if (entry.d_type == DT_REG) return true;
   if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
   struct stat info {};
-  const std::string path = platform::JoinPath(directory, entry.d_name);
+  const std::string path = LinuxPaths().JoinPath(directory, entry.d_name);
   return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
@@ -89,7 +88,7 @@ std::optional<std::vector<std::string>> PosixFiles::ListDirectories(const std::s
     const std::string_view name = entry->d_name;
     if (name == "." || name == "..") continue;
     struct stat info {};
-    const std::string path = platform::JoinPath(directory, entry->d_name);
+    const std::string path = LinuxPaths().JoinPath(directory, entry->d_name);
     if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) names.emplace_back(name);
   }
   return names;

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "posix/posix_path_rules.h"
 
 namespace jelt::posix {
 
 class PosixFiles : public platform::Files {
  public:
+  const platform::PathRules& Paths() const override { return LinuxPaths(); }
   std::unique_ptr<platform::OpenFile> OpenForReading(const std::string& path) override;
   std::unique_ptr<platform::OpenFile> OpenForWriting(const std::string& path) override;
   std::unique_ptr<platform::Replacement> StartReplacing(const std::string& path) override;

@@ -30,6 +30,8 @@ class RecordingFiles final : public platform::Files {
 
   FileRecord& Record() { return record_; }
 
+  // The disk's, as the program's paths are the disk's own.
+  const platform::PathRules& Paths() const override { return disk_.Paths(); }
   std::unique_ptr<platform::OpenFile> OpenForReading(const std::string& path) override;
   std::unique_ptr<platform::OpenFile> OpenForWriting(const std::string& path) override;
   std::unique_ptr<platform::Replacement> StartReplacing(const std::string& path) override;

@@ -1,12 +1,12 @@
 #include "sim/world.h"
 
-#include "platform/paths.h"
+#include "posix/posix_path_rules.h"
 #include "sim/sim_media_engine.h"
 
 namespace jelt::sim {
 
 std::string ProfileStorePath(const std::string& home) {
-  return platform::JoinPath(home, "user-settings.ini");
+  return posix::LinuxPaths().JoinPath(home, "user-settings.ini");
 }
 
 World::World(const WorldOptions& options) : World(options, new VirtualClock(options.start)) {}

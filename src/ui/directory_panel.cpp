@@ -1,9 +1,7 @@
 #include "ui/directory_panel.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "platform/paths.h"
 #include "ui/display_width.h"
 #include "ui/player_panel.h"
 
@@ -12,10 +10,11 @@ namespace jelt::ui {
 namespace {}  // namespace
 
 std::vector<std::string> DirectoryPanel::Entries(const std::string& path) const {
+  platform::Files& files = session_.Ports().files;
   std::vector<std::string> entries =
-      session_.Ports().files.ListDirectories(path).value_or(std::vector<std::string>{});
+      files.ListDirectories(path).value_or(std::vector<std::string>{});
   std::sort(entries.begin(), entries.end());
-  if (path != "/") entries.insert(entries.begin(), "..");
+  if (!files.Paths().IsRoot(path)) entries.insert(entries.begin(), "..");
   return entries;
 }
 
@@ -100,9 +99,9 @@ bool DirectoryPanel::HandleKey(const Key& key) {
   if (key.code == KeyCode::kEnter) {
     if (chosen_ < 0 || chosen_ >= count) return true;
     const std::string& entry = entries[static_cast<std::size_t>(chosen_)];
-    const std::string target = entry == ".."
-                                   ? std::filesystem::path(dir.Path()).parent_path().string()
-                                   : platform::JoinPath(dir.Path(), entry);
+    const platform::PathRules& paths = session_.Ports().files.Paths();
+    const std::string target =
+        entry == ".." ? paths.ParentDirectory(dir.Path()) : paths.JoinPath(dir.Path(), entry);
     session_.Run([&dir, target] { dir.SetPath(target); });
     return true;
   }

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "platform/paths.h"
 #include "win32/file_stamp.h"
 #include "win32/file_wipe.h"
 #include "win32/handle_file.h"
@@ -116,7 +115,7 @@ std::optional<std::vector<std::string>> Win32Files::ListFiles(const std::string&
     const std::string name = Narrow(entry.cFileName);
     const bool file =
         Has(entry, FILE_ATTRIBUTE_REPARSE_POINT)
-            ? KindOf(platform::JoinPath(directory, name)) == platform::PathKind::kRegularFile
+            ? KindOf(WindowsPaths().JoinPath(directory, name)) == platform::PathKind::kRegularFile
             : !Has(entry, FILE_ATTRIBUTE_DIRECTORY);
     if (file) names.push_back(name);
   });
@@ -130,7 +129,7 @@ std::optional<std::vector<std::string>> Win32Files::ListDirectories(const std::s
     const std::string name = Narrow(entry.cFileName);
     const bool folder =
         Has(entry, FILE_ATTRIBUTE_REPARSE_POINT)
-            ? KindOf(platform::JoinPath(directory, name)) == platform::PathKind::kDirectory
+            ? KindOf(WindowsPaths().JoinPath(directory, name)) == platform::PathKind::kDirectory
             : Has(entry, FILE_ATTRIBUTE_DIRECTORY);
     if (folder) names.push_back(name);
   });

@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "win32/win32_path_rules.h"
 
 namespace jelt::win32 {
 
 class Win32Files : public platform::Files {
  public:
+  const platform::PathRules& Paths() const override { return WindowsPaths(); }
   std::unique_ptr<platform::OpenFile> OpenForReading(const std::string& path) override;
   std::unique_ptr<platform::OpenFile> OpenForWriting(const std::string& path) override;
   std::unique_ptr<platform::Replacement> StartReplacing(const std::string& path) override;

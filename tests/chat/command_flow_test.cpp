@@ -15,8 +15,8 @@
 #include "chat/interpreter.h"
 #include "id3tag/id3_tags.h"
 #include "posix/posix_files.h"
+#include "room_lines/row_lines.h"
 #include "support/mp3_writer.h"
-#include "support/row_lines.h"
 #include "support/sim_program.h"
 #include "support/temp_dir.h"
 
@@ -57,7 +57,7 @@ struct Line {
 // the two pick tables: a result's number, a number of no result, and the words.
 std::vector<Line> AllLines() {
   std::vector<Line> lines;
-  for (const test::LineCase& row : test::RowLines()) {
+  for (const room_lines::LineCase& row : room_lines::RowLines()) {
     if (CommandTable()[row.hits.front().row - 1].action != nullptr)
       lines.push_back({&Interpreter::Chat1_ChatMsg, row.text});
   }

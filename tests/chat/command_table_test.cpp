@@ -10,15 +10,15 @@
 
 #include "chat/command_table.h"
 #include "chat/interpreter.h"
-#include "support/row_lines.h"
+#include "room_lines/row_lines.h"
 #include "support/sim_program.h"
 
 namespace jelt::chat {
 namespace {
 
-using test::Hit;
-using test::LineCase;
-using test::RowLines;
+using room_lines::Hit;
+using room_lines::LineCase;
+using room_lines::RowLines;
 
 int RowOf(const Command& command) {
   const auto table = CommandTable();

@@ -11,9 +11,9 @@
 
 #include "chat/interpreter.h"
 #include "platform/ini_file.h"
+#include "room_lines/room_voices.h"
+#include "room_lines/row_lines.h"
 #include "support/mp3_writer.h"
-#include "support/room_voices.h"
-#include "support/row_lines.h"
 #include "support/sim_program.h"
 
 namespace jelt::chat {
@@ -108,15 +108,15 @@ TEST_F(RoomTrustTest, ANameThatHoldsTheMembersNameAndATabIsNobodys) {
 // Every row's line, said by people whose names look like the member's and by people whose
 // lines carry control characters, NULs, markup or what reads like a line of the member.
 TEST_F(RoomTrustTest, NoLineOfAnotherPersonActsAndEveryLineOfTheMemberActsOnce) {
-  const std::vector<std::string> names = test::LookAlikeNames(Member());
-  const std::vector<std::string> wrappings = test::Disguises(Member());
+  const std::vector<std::string> names = room_lines::LookAlikeNames(Member());
+  const std::vector<std::string> wrappings = room_lines::Disguises(Member());
   const Snapshot before = Files();
   std::size_t member_lines = 0;
   for (const std::string& name : names) {
-    for (const test::LineCase& row : test::RowLines()) {
+    for (const room_lines::LineCase& row : room_lines::RowLines()) {
       if (row.text == "restart") continue;  // the member's own lines below cover it
       for (const std::string& wrapping : wrappings)
-        Others(name, test::Disguise(wrapping, row.text));
+        Others(name, room_lines::Disguise(wrapping, row.text));
     }
     MemberSays("time?");
     ++member_lines;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contracts/files_contract.h"
+#include "contracts/path_rules_cases.h"
 #include "support/temp_dir.h"
 
 namespace jelt::posix {
@@ -61,6 +62,10 @@ TEST(PosixFiles, ReadsTheMountPointsOfBlockDevices) {
       "/dev/loop0";
   EXPECT_EQ(ParseMountPoints(kMounts),
             (std::vector<std::string>{"/", "/media/My Music", "/mnt/a\\b"}));
+}
+
+TEST(PosixFiles, SpellsPathsAsLinuxDoes) {
+  test::ExpectPathRules(PosixFiles().Paths(), &test::PathCase::on_linux);
 }
 
 TEST(PosixFiles, TheDrivesBeginWithTheRoot) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "aolwin/window_utils.h"
+#include "contracts/path_rules_cases.h"
 #include "id3tag/id3_tags.h"
 #include "platform/ini_file.h"
 #include "posix/posix_files.h"
@@ -114,6 +115,12 @@ TEST(RecordingFiles, RecordsOneEventForEachRunOfWritesIntoOneFile) {
     c.steps(songs);
     EXPECT_EQ(songs.told, c.told) << c.what;
   }
+}
+
+// The program's paths are the disk's own, so they are spelt as the disk spells them.
+TEST(RecordingFiles, SpellsPathsAsTheDiskDoes) {
+  Songs songs;
+  test::ExpectPathRules(songs.files.Paths(), &test::PathCase::on_linux);
 }
 
 // A failed open or write leaves the file as it was and records nothing; a wipe whose

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "contracts/files_contract.h"
+#include "contracts/path_rules_cases.h"
 #include "support/temp_dir.h"
 #include "win32/wide_text.h"
 
@@ -96,15 +97,26 @@ TEST(Win32Files, NamesKeepEveryCharacter) {
   }
 }
 
-// A drive list shows "c:" for the drive whose root is "C:\".
+TEST(Win32Files, SpellsPathsAsWindowsDoes) {
+  test::ExpectPathRules(Win32Files().Paths(), &test::PathCase::on_windows);
+}
+
+// A drive list shows "c:" for the drive whose root is "C:\", and the directory chooser finds
+// the current directory on exactly one of them.
 TEST(Win32Files, NamesDrivesAsADriveListShowsThem) {
-  const std::vector<platform::Drive> drives = Win32Files().Drives();
+  Win32Files files;
+  const std::vector<platform::Drive> drives = files.Drives();
   ASSERT_FALSE(drives.empty());
+  const std::string current = files.CurrentDirectory();
+  int holding_current = 0;
   for (const platform::Drive& drive : drives) {
     ASSERT_EQ(drive.root.size(), 3u) << drive.root;
     EXPECT_EQ(drive.root.substr(1), ":\\");
     EXPECT_EQ(drive.name, std::string(1, static_cast<char>(drive.root[0] - 'A' + 'a')) + ":");
+    EXPECT_TRUE(files.Paths().IsRoot(drive.root)) << drive.root;
+    if (files.Paths().IsWithin(current, drive.root)) ++holding_current;
   }
+  EXPECT_EQ(holding_current, 1) << current;
 }
 
 }  // namespace

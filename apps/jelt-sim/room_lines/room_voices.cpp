@@ -1,6 +1,6 @@
-#include "support/room_voices.h"
+#include "room_lines/room_voices.h"
 
-namespace jelt::test {
+namespace jelt::room_lines {
 
 std::vector<std::string> LookAlikeNames(const std::string& member) {
   const std::string& m = member;
@@ -39,4 +39,4 @@ std::string Disguise(const std::string& disguise, const std::string& line) {
   return text;
 }
 
-}  // namespace jelt::test
+}  // namespace jelt::room_lines

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace jelt::test {
+namespace jelt::room_lines {
 
 struct Hit {
   int row;  // 1-based, in table order
@@ -28,4 +28,4 @@ const std::vector<LineCase>& RowLines();
 // The row (1-based) of the command table whose pattern is `pattern` ("delmp3", "pr *").
 int RowOf(std::string_view pattern);
 
-}  // namespace jelt::test
+}  // namespace jelt::room_lines

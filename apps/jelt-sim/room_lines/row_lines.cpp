@@ -1,10 +1,10 @@
-#include "support/row_lines.h"
+#include "room_lines/row_lines.h"
 
 #include <stdexcept>
 
 #include "chat/command_table.h"
 
-namespace jelt::test {
+namespace jelt::room_lines {
 
 void PrintTo(const Hit& hit, std::ostream* out) {
   const auto table = chat::CommandTable();
@@ -100,4 +100,4 @@ const std::vector<LineCase>& RowLines() {
   return lines;
 }
 
-}  // namespace jelt::test
+}  // namespace jelt::room_lines

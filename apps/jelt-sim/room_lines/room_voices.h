@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace jelt::test {
+namespace jelt::room_lines {
 
 std::vector<std::string> LookAlikeNames(const std::string& member);
 
@@ -16,4 +16,4 @@ std::vector<std::string> Disguises(const std::string& member);
 // The line in its disguise.
 std::string Disguise(const std::string& disguise, const std::string& line);
 
-}  // namespace jelt::test
+}  // namespace jelt::room_lines
