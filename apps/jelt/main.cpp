@@ -15,10 +15,10 @@
 #include "posix/posix_files.h"
 #include "posix/real_clock.h"
 #include "posix/real_media_engine.h"
-#include "posix/real_time_source.h"
 #include "posix/user_paths.h"
 #include "posix/wave_sound.h"
 #include "script_line.h"
+#include "sim/real_time_source.h"
 #include "sim/world.h"
 #include "stage.h"
 #include "ui/terminal_app.h"
@@ -47,7 +47,7 @@ std::string ProfilePath() {
 
 TerminalApp::Ending RunJelt() {
   jelt::posix::RealClock clock;
-  jelt::posix::RealTimeSource time;
+  jelt::sim::RealTimeSource time;
   jelt::sim::World world(Options(), clock, time);
   // The program's files are the disk's own: nothing here shows the world's record of them.
   jelt::posix::PosixFiles files;

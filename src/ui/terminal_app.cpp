@@ -150,7 +150,7 @@ TerminalApp::Ending TerminalApp::Run() {
     session_.StartProgram();
     while (session_.ProgramRunning()) {
       ShowStatus("");
-      session_.Run([this] { world_.loop.Run({}); });
+      session_.Run([this] { world_.loop.RunUntil({}); });
     }
     return Ending::kProgramEnded;
   } catch (const LeaveRequested& leave) {

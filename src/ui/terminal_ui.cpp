@@ -33,7 +33,7 @@ TerminalUi::~TerminalUi() {
 
 void TerminalUi::RunBox(ModalBox& box) {
   const OpenGuard guard(view_, box, &TerminalView::OpenBox, &TerminalView::CloseBox);
-  loop_.Run([&box] { return box.answered; });
+  loop_.RunUntil([&box] { return box.answered; });
 }
 
 void TerminalUi::MessageBox(std::string_view text, std::string_view title) {
@@ -54,7 +54,7 @@ std::string TerminalUi::InputBox(std::string_view prompt, std::string_view title
 const platform::MenuItem* TerminalUi::ChooseFromMenu(const platform::Menu& menu) {
   MenuCursor cursor(menu);
   const OpenGuard guard(view_, cursor, &TerminalView::OpenMenu, &TerminalView::CloseMenu);
-  loop_.Run([&cursor] { return cursor.Done(); });
+  loop_.RunUntil([&cursor] { return cursor.Done(); });
   return cursor.Chosen();
 }
 

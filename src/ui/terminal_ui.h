@@ -6,8 +6,8 @@
 // and the panels are drawn anew once the change's handler is done.
 #pragma once
 
-#include "platform/basic_event_loop.h"
 #include "platform/ui_host.h"
+#include "sim/basic_event_loop.h"
 #include "ui/terminal_view.h"
 
 namespace jelt::ui {
@@ -18,7 +18,7 @@ class TerminalUi final : public platform::UiHost, private platform::FormObserver
   // 1024 by 768 pixels, in twips. The terminal's own size has nothing to do with it.
   static constexpr platform::ScreenSize kScreen{1024 * 15, 768 * 15};
 
-  TerminalUi(TerminalView& view, platform::BasicEventLoop& loop) : view_(view), loop_(loop) {}
+  TerminalUi(TerminalView& view, sim::BasicEventLoop& loop) : view_(view), loop_(loop) {}
   TerminalUi(const TerminalUi&) = delete;
   TerminalUi& operator=(const TerminalUi&) = delete;
   ~TerminalUi() override;
@@ -53,7 +53,7 @@ class TerminalUi final : public platform::UiHost, private platform::FormObserver
   void FormPlaced(const platform::Form&) override {}
 
   TerminalView& view_;
-  platform::BasicEventLoop& loop_;
+  sim::BasicEventLoop& loop_;
   platform::EventLoop::TaskId redraw_ = 0;
 };
 

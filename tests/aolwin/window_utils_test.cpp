@@ -147,6 +147,8 @@ class PassCounter final : public platform::EventLoop {
   void DoEvents() override { ++passes; }
   void WaitUntil(double) override {}
   void SleepUntil(double) override {}
+  void RunUntil(const std::function<bool()>&) override {}
+  void QuitLoops() override {}
 
   int passes = 0;
 };

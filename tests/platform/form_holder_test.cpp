@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
 #include "sim/virtual_clock.h"
 #include "ui/headless_ui.h"
 
@@ -55,7 +55,7 @@ class FormHolderTest : public testing::Test {
   }
 
   sim::VirtualClock clock_{LocalTime{}};
-  BasicEventLoop loop_{clock_};
+  sim::BasicEventLoop loop_{clock_};
   ui::HeadlessUi ui_;
   Forms forms_{ui_, loop_};
   Record record_;

@@ -36,7 +36,7 @@ class TerminalUiTest : public testing::Test {
   }
 
   sim::VirtualClock clock_{platform::LocalTime{}};
-  platform::BasicEventLoop loop_{clock_};
+  sim::BasicEventLoop loop_{clock_};
   std::string written_;
   TerminalScreen screen_{[this](std::string_view bytes) { written_ += bytes; },
                          ColourDepth::kTrueColour};

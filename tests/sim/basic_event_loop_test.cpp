@@ -1,9 +1,9 @@
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "platform/timer.h"
 #include "sim/virtual_clock.h"
@@ -14,7 +14,7 @@ namespace {
 class EventLoopTest : public ::testing::Test {
  protected:
   sim::VirtualClock clock_{LocalTime{}};
-  BasicEventLoop loop_{clock_};
+  sim::BasicEventLoop loop_{clock_};
   std::vector<std::string> seen_;
 };
 

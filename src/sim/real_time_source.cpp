@@ -1,8 +1,8 @@
-#include "posix/real_time_source.h"
+#include "sim/real_time_source.h"
 
 #include <cmath>
 
-namespace jelt::posix {
+namespace jelt::sim {
 
 double RealTimeSource::Now() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin_).count();
@@ -19,4 +19,4 @@ void RealTimeSource::BlockUntil(double moment, std::unique_lock<std::mutex>& loc
   wake.wait_until(lock, deadline);
 }
 
-}  // namespace jelt::posix
+}  // namespace jelt::sim

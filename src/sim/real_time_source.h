@@ -5,11 +5,11 @@
 
 #include <chrono>
 
-#include "platform/basic_event_loop.h"
+#include "sim/time_source.h"
 
-namespace jelt::posix {
+namespace jelt::sim {
 
-class RealTimeSource final : public platform::TimeSource {
+class RealTimeSource final : public TimeSource {
  public:
   RealTimeSource() : origin_(std::chrono::steady_clock::now()) {}
 
@@ -22,4 +22,4 @@ class RealTimeSource final : public platform::TimeSource {
   const std::chrono::steady_clock::time_point origin_;
 };
 
-}  // namespace jelt::posix
+}  // namespace jelt::sim

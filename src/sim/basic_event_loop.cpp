@@ -1,22 +1,22 @@
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
 
 #include <algorithm>
 
-namespace jelt::platform {
+namespace jelt::sim {
 
 void BasicEventLoop::Post(Task task) {
   ScheduleAt(Now(), std::move(task));
 }
 
-EventLoop::TaskId BasicEventLoop::ScheduleAt(double when, Task task) {
+BasicEventLoop::TaskId BasicEventLoop::ScheduleAt(double when, Task task) {
   return Schedule(when, std::move(task), Lane::kProgram);
 }
 
-EventLoop::TaskId BasicEventLoop::ScheduleWorld(double when, Task task) {
+BasicEventLoop::TaskId BasicEventLoop::ScheduleWorld(double when, Task task) {
   return Schedule(when, std::move(task), Lane::kWorld);
 }
 
-EventLoop::TaskId BasicEventLoop::Schedule(double when, Task task, Lane lane) {
+BasicEventLoop::TaskId BasicEventLoop::Schedule(double when, Task task, Lane lane) {
   std::lock_guard lock(mutex_);
   const Key key{std::max(when, time_.Now()), next_id_++};
   (lane == Lane::kProgram ? program_ : world_).emplace(key, std::move(task));
@@ -59,7 +59,8 @@ void BasicEventLoop::Pass(bool program_too) {
   };
   for (;;) {
     const bool world_due = due(world_);
-    const bool program_due = program_too && due(program_);
+    // Nothing more of a program that has ended runs; its host drops what it left queued.
+    const bool program_due = program_too && !Ending() && due(program_);
     if (!world_due && !program_due) return;
     Queue& queue = world_due && program_due
                        ? (program_.begin()->first < world_.begin()->first ? program_ : world_)
@@ -83,11 +84,14 @@ double BasicEventLoop::NextMoment(bool program_too) const {
 
 void BasicEventLoop::DoEvents() {
   Pass(true);
+  RaiseIfEnding();
 }
 
 void BasicEventLoop::WaitLoop(double deadline, bool program_too) {
+  RaiseIfEnding();
   while (time_.Now() < deadline) {
     Pass(program_too);
+    RaiseIfEnding();
     std::unique_lock lock(mutex_);
     if (time_.Now() >= deadline) return;
     const double next = NextMoment(program_too);
@@ -104,9 +108,11 @@ void BasicEventLoop::SleepUntil(double deadline) {
   WaitLoop(deadline, false);
 }
 
-void BasicEventLoop::Run(const std::function<bool()>& done) {
+void BasicEventLoop::RunUntil(const std::function<bool()>& done) {
+  RaiseIfEnding();
   while (!done || !done()) {
     Pass(true);
+    RaiseIfEnding();
     if (done && done()) return;
     std::unique_lock lock(mutex_);
     const double next = NextMoment(true);
@@ -115,4 +121,10 @@ void BasicEventLoop::Run(const std::function<bool()>& done) {
   }
 }
 
-}  // namespace jelt::platform
+// Every loop of this one looks at the end after each pass; a wait blocked on another thread's
+// behalf has nothing to return to sooner.
+void BasicEventLoop::QuitLoops() {
+  wake_.notify_all();
+}
+
+}  // namespace jelt::sim

@@ -1,7 +1,12 @@
-// The event loop that both worlds run on: the program's events and, on the simulated
-// desktop, the events of the other programs (the client's message pump and timers), in
-// one order of time. Only the source of time differs: virtual time jumps to the next
-// event; real time blocks until it comes.
+// The simulated desktop's event loop: the program's events and the events of the other
+// programs on the desktop (the client's message pump and timers) in one order of time, on
+// one thread, as Windows would interleave them. Only the source of time differs: virtual time
+// jumps to the next event (jelt-sim, the tests); real time blocks until it comes (jelt).
+//
+// The program's events run from the loop's own frames, so the program's end simply unwinds
+// through them, up to whoever runs the program. An end caught at an entry point (CatchEnd)
+// is honoured as on Windows: the program's events stop running, and every wait returns and
+// raises it again.
 #pragma once
 
 #include <condition_variable>
@@ -10,21 +15,11 @@
 #include <unordered_map>
 
 #include "platform/event_loop.h"
+#include "sim/time_source.h"
 
-namespace jelt::platform {
+namespace jelt::sim {
 
-// Where time comes from, and how the loop waits for it.
-class TimeSource {
- public:
-  virtual ~TimeSource() = default;
-  virtual double Now() const = 0;
-  // Waits until the moment (or until `wake` is notified); virtual time simply moves there.
-  // Called with `lock` held; may release it while it waits.
-  virtual void BlockUntil(double moment, std::unique_lock<std::mutex>& lock,
-                          std::condition_variable& wake) = 0;
-};
-
-class BasicEventLoop final : public EventLoop {
+class BasicEventLoop final : public platform::EventLoop {
  public:
   // The program's own events, and those of the other programs on the desktop.
   enum class Lane { kProgram, kWorld };
@@ -38,13 +33,11 @@ class BasicEventLoop final : public EventLoop {
   void DoEvents() override;
   void WaitUntil(double deadline) override;
   void SleepUntil(double deadline) override;
+  void RunUntil(const std::function<bool()>& done) override;
 
   // Events of the other programs on the desktop; they also run while the program sleeps.
   TaskId ScheduleWorld(double when, Task task);
   void PostWorld(Task task) { ScheduleWorld(Now(), std::move(task)); }
-
-  // Runs the loop until `done` holds, or for ever with no condition; for hosts.
-  void Run(const std::function<bool()>& done);
 
   // Drops every queued event of the program, as when its process is gone.
   void DropProgramEvents();
@@ -68,6 +61,7 @@ class BasicEventLoop final : public EventLoop {
   // The moment of the next queued event (of the world only, or of both lanes).
   double NextMoment(bool program_too) const;
   void WaitLoop(double deadline, bool program_too);
+  void QuitLoops() override;
 
   TimeSource& time_;
   mutable std::mutex mutex_;
@@ -78,4 +72,4 @@ class BasicEventLoop final : public EventLoop {
   TaskId next_id_ = 1;
 };
 
-}  // namespace jelt::platform
+}  // namespace jelt::sim

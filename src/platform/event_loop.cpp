@@ -1,0 +1,16 @@
+#include "platform/event_loop.h"
+
+namespace jelt::platform {
+
+bool EventLoop::CatchEnd(const Task& entry) {
+  if (ending_) return false;
+  try {
+    entry();
+  } catch (const ProgramEnded&) {
+    ending_ = true;
+    QuitLoops();
+  }
+  return !ending_;
+}
+
+}  // namespace jelt::platform
