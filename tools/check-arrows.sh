@@ -7,7 +7,8 @@
 # platform only; platform uses nothing else. The worlds implement platform: posix and win32
 # use platform only, and sim, the simulated desktop, runs on this machine's disk and measures
 # songs as the real engine does, so it also uses posix. The views (ui) run the program in a
-# world and may use all of these. irc, the program's side of an IRC connection (its lines,
+# world and may use all of these; world, which hosts the program's copies on the simulated
+# desktop, uses the program and sim. irc, the program's side of an IRC connection (its lines,
 # formatting, pacing, channels, and the sockets and TLS that carry them), uses platform only.
 # Nothing of the program includes sim, posix or win32: the apps wire a world in.
 set -euo pipefail
@@ -23,7 +24,8 @@ declare -A allowed=(
   [posix]="posix platform"
   [win32]="win32 platform"
   [sim]="sim posix platform"
-  [ui]="ui app chat player aolwin id3tag platform sim posix"
+  [world]="world app chat player aolwin id3tag platform sim posix"
+  [ui]="ui world app chat player aolwin id3tag platform sim posix"
   [irc]="irc platform"
 )
 

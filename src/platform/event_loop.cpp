@@ -13,4 +13,13 @@ bool EventLoop::CatchEnd(const Task& entry) {
   return !ending_;
 }
 
+bool EventLoop::RunStep(const Task& step) {
+  try {
+    step();
+  } catch (const ProgramEnded&) {
+    return true;
+  }
+  return ending_;
+}
+
 }  // namespace jelt::platform

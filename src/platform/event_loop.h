@@ -12,6 +12,12 @@
 // (RaiseIfEnding), so that the program unwinds to its host, which tears it down. A loop that
 // calls the program only from frames of its own (the simulated desktop's) simply lets the end
 // unwind.
+//
+// Other sources of events join the same wait when the program needs them: a socket watched
+// for readiness would be one more member (a handler run as an entry point when the socket can
+// be read or written, cancelled as a task is), with the descriptor in poll() beside the
+// wake-up on Linux and its WSAEventSelect event among MsgWaitForMultipleObjectsEx's handles on
+// Windows.
 #pragma once
 
 #include <cstdint>
@@ -61,6 +67,10 @@ class EventLoop {
   // asks every loop that runs to return. Returns whether the program goes on. Once the
   // program has ended, nothing is run at all.
   bool CatchEnd(const Task& entry);
+  // Runs a step of the program from its host's outermost frame. Returns whether the program
+  // ended in it: its end unwound out of the step, or was stopped at an entry point and every
+  // loop returned. The host then tears the copy down and calls ClearEnding.
+  bool RunStep(const Task& step);
   // Whether the program has ended while a frame of the system was on the stack, and is
   // unwinding to its host.
   bool Ending() const { return ending_; }

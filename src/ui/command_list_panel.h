@@ -13,7 +13,7 @@ class CommandListPanel final : public FormPanel {
  public:
   static constexpr int kListRows = 8;
 
-  explicit CommandListPanel(Session& session)
+  explicit CommandListPanel(world::Session& session)
       : FormPanel(session, "Form7", "commands", CloseBy{std::string(kHide)}) {}
 
   std::string Name() const override { return "commands"; }

@@ -16,7 +16,7 @@ class DirectoryPanel final : public FormPanel {
  public:
   static constexpr int kListRows = 6;
 
-  explicit DirectoryPanel(Session& session)
+  explicit DirectoryPanel(world::Session& session)
       : FormPanel(session, "Form2", "directory", CloseBy{"Command2"}) {}
 
   std::string Name() const override { return "dir"; }

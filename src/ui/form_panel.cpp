@@ -4,7 +4,7 @@
 
 namespace jelt::ui {
 
-FormPanel::FormPanel(Session& session, std::string form_name, std::string title,
+FormPanel::FormPanel(world::Session& session, std::string form_name, std::string title,
                      std::optional<CloseBy> close)
     : session_(session),
       form_name_(std::move(form_name)),

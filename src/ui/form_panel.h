@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/form.h"
-#include "ui/session.h"
 #include "ui/terminal_panel.h"
+#include "world/session.h"
 
 namespace jelt::ui {
 
@@ -31,7 +31,7 @@ class FormPanel : public TerminalPanel {
   static constexpr std::string_view kHide = "";
 
   // The window's name (such as "Form3"), the panel's title, and how it closes, when it can.
-  FormPanel(Session& session, std::string form_name, std::string title,
+  FormPanel(world::Session& session, std::string form_name, std::string title,
             std::optional<CloseBy> close = std::nullopt);
 
   // The window while the copy that runs has it loaded; null otherwise. The program loads
@@ -43,7 +43,7 @@ class FormPanel : public TerminalPanel {
   // The panel's rule with its title and a note (such as a list's range).
   StyledText Title(std::string_view note, int columns, bool focused) const;
 
-  Session& session_;
+  world::Session& session_;
 
  private:
   std::string form_name_;

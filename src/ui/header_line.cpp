@@ -14,8 +14,8 @@ std::string WhoAndWhere(sim::World& world) {
   return member + " in " + platform::Cp1252ToUtf8(world.desktop.CaptionOf(room));
 }
 
-std::vector<LinePart> HeaderParts(Session& session, sim::World& world, std::string_view state,
-                                  int copy) {
+std::vector<LinePart> HeaderParts(world::Session& session, sim::World& world,
+                                  std::string_view state, int copy) {
   namespace rank = status_rank;
   constexpr std::string_view kSeparator = "  ·  ";
   std::vector<LinePart> parts;

@@ -10,7 +10,7 @@
 
 #include "sim/world.h"
 #include "ui/fitted_line.h"
-#include "ui/session.h"
+#include "world/session.h"
 
 namespace jelt::ui {
 
@@ -18,7 +18,7 @@ namespace jelt::ui {
 std::string WhoAndWhere(sim::World& world);
 
 // `copy` counts the copies started, 1 for the first.
-std::vector<LinePart> HeaderParts(Session& session, sim::World& world, std::string_view state,
-                                  int copy);
+std::vector<LinePart> HeaderParts(world::Session& session, sim::World& world,
+                                  std::string_view state, int copy);
 
 }  // namespace jelt::ui

@@ -12,7 +12,7 @@ namespace jelt::ui {
 
 class MiniControlsPanel final : public FormPanel {
  public:
-  explicit MiniControlsPanel(Session& session)
+  explicit MiniControlsPanel(world::Session& session)
       : FormPanel(session, "Form5", "mini controls", CloseBy{std::string(kHide)}) {}
 
   std::string Name() const override { return "controls"; }

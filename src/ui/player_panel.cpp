@@ -88,7 +88,7 @@ void PlayerPanel::FitToTerminal(int terminal_rows) {
   list_.SetRows(std::max(terminal_rows / 2 - 5, kListRows));
 }
 
-PlayerPanel::PlayerPanel(Session& session, Say say)
+PlayerPanel::PlayerPanel(world::Session& session, Say say)
     : FormPanel(session, "Form1", std::string(app::kProgramTitle), CloseBy{std::string(kHide)}),
       say_(std::move(say)) {}
 

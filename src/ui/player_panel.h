@@ -26,7 +26,7 @@ class PlayerPanel final : public FormPanel {
   // Says a line in the room as the member.
   using Say = std::function<void(const std::string& line)>;
 
-  PlayerPanel(Session& session, Say say);
+  PlayerPanel(world::Session& session, Say say);
 
   std::string Name() const override { return "player"; }
   std::vector<KeyHint> Keys() const override;

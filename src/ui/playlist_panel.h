@@ -15,7 +15,7 @@ class PlaylistPanel final : public FormPanel {
  public:
   static constexpr int kListRows = 8;
 
-  explicit PlaylistPanel(Session& session)
+  explicit PlaylistPanel(world::Session& session)
       : FormPanel(session, "Form3", "play list", CloseBy{"Label1"}) {}
 
   std::string Name() const override { return "playlist"; }

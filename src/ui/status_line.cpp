@@ -80,7 +80,7 @@ PlayerStatus ReadPlayerStatus(player::Player& player) {
   return status;
 }
 
-std::optional<PlayerStatus> CurrentPlayerStatus(Session& session) {
+std::optional<PlayerStatus> CurrentPlayerStatus(world::Session& session) {
   app::Program* program = session.CurrentProgram();
   if (program == nullptr) return std::nullopt;
   return ReadPlayerStatus(program->MainWindow().player);

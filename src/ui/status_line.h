@@ -13,7 +13,7 @@
 #include "player/player.h"
 #include "ui/fitted_line.h"
 #include "ui/html_render.h"
-#include "ui/session.h"
+#include "world/session.h"
 
 namespace jelt::ui {
 
@@ -42,7 +42,7 @@ struct PlayerStatus {
 
 PlayerStatus ReadPlayerStatus(player::Player& player);
 // The status of the copy of the program that runs; nullopt when none does.
-std::optional<PlayerStatus> CurrentPlayerStatus(Session& session);
+std::optional<PlayerStatus> CurrentPlayerStatus(world::Session& session);
 
 // The name the screen gives a song file: "My_Song.mp3" is "My Song".
 std::string SongName(std::string_view path);

@@ -10,7 +10,7 @@ namespace jelt::ui {
 
 class StopBustingPanel final : public FormPanel {
  public:
-  explicit StopBustingPanel(Session& session) : FormPanel(session, "Form8", "busting") {}
+  explicit StopBustingPanel(world::Session& session) : FormPanel(session, "Form8", "busting") {}
 
   std::string Name() const override { return "busting"; }
   std::vector<KeyHint> Keys() const override;

@@ -113,7 +113,7 @@ std::string BoxesText(const Form& editor) {
 
 }  // namespace
 
-TagEditorPanel::TagEditorPanel(Session& session)
+TagEditorPanel::TagEditorPanel(world::Session& session)
     : FormPanel(session, "Form10", std::string(kTitle), CloseBy{"Label6"}) {}
 
 LineEditor TagEditorPanel::Shown(const platform::TextBox& box, int stop) const {

@@ -20,7 +20,7 @@ namespace jelt::ui {
 
 class TagEditorPanel final : public FormPanel {
  public:
-  explicit TagEditorPanel(Session& session);
+  explicit TagEditorPanel(world::Session& session);
 
   std::string Name() const override { return "edittags"; }
   std::vector<KeyHint> Keys() const override;

@@ -10,7 +10,7 @@ namespace jelt::ui {
 
 class TagViewerPanel final : public FormPanel {
  public:
-  explicit TagViewerPanel(Session& session)
+  explicit TagViewerPanel(world::Session& session)
       : FormPanel(session, "Form9", "tag viewer", CloseBy{"Label14"}) {}
 
   std::string Name() const override { return "tags"; }

@@ -29,7 +29,6 @@
 #include "ui/mini_controls_panel.h"
 #include "ui/player_panel.h"
 #include "ui/playlist_panel.h"
-#include "ui/session.h"
 #include "ui/stderr_capture.h"
 #include "ui/stop_busting_panel.h"
 #include "ui/tag_editor_panel.h"
@@ -41,6 +40,7 @@
 #include "ui/terminal_signals.h"
 #include "ui/terminal_ui.h"
 #include "ui/terminal_view.h"
+#include "world/session.h"
 
 namespace jelt::ui {
 
@@ -70,7 +70,7 @@ class TerminalApp {
 
   // For more panels, which a host adds before Run.
   TerminalView& View() { return view_; }
-  Session& ProgramSession() { return session_; }
+  world::Session& ProgramSession() { return session_; }
   // Carries out a line of a world script typed after "/world": nullopt when it was, and
   // otherwise what went wrong. The host sets it; without it "/world" is not available.
   std::function<std::optional<std::string>(const std::string& line)> run_world_line;
@@ -116,7 +116,7 @@ class TerminalApp {
   TagViewerPanel tag_viewer_panel_;
   TagEditorPanel tag_editor_panel_;
   StopBustingPanel stop_busting_panel_;
-  Session session_;
+  world::Session session_;
   int copies_ = 0;
   // A state of jelt's own for the top line ("starting"); "" while a copy runs.
   std::string state_;

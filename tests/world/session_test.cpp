@@ -1,4 +1,4 @@
-#include "ui/session.h"
+#include "world/session.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include "ui/headless_ui.h"
 #include "ui/host_system_info.h"
 
-namespace jelt::ui {
+namespace jelt::world {
 namespace {
 
 // A key can come while the program waits inside a step of its own; the program's end in
@@ -57,8 +57,8 @@ TEST(SessionTest, RestartAndShutdownFromTheMenuEndTheProgramAndNeverReachTheMach
     sim::World world({.home = home.Path().string()});
     platform::WriteIniValue(world.disk, "Handle", "handle", "Joe", home / "jelt.ini");
     MachineFacts machine;
-    HostSystemInfo system(machine, world.system);
-    HeadlessUi ui(&world.loop);
+    ui::HostSystemInfo system(machine, world.system);
+    ui::HeadlessUi ui(&world.loop);
     Session session(world, app::Ports{world.desktop, world.loop, world.clock, world.profile, system,
                                       world.sound, ui, world.process, world.random, world.files,
                                       [&world] { return world.MakeMediaEngine(); }});
@@ -81,4 +81,4 @@ TEST(SessionTest, RestartAndShutdownFromTheMenuEndTheProgramAndNeverReachTheMach
 }
 
 }  // namespace
-}  // namespace jelt::ui
+}  // namespace jelt::world

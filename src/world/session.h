@@ -1,17 +1,16 @@
 // Runs copies of the program on a simulated desktop: starts one, lets time pass, and when a
-// copy ends (it throws platform::ProgramEnded out of whatever it was doing) tears it down
-// and, when it asked for a new copy of itself, starts that one.
+// copy ends tears it down and, when it asked for a new copy of itself, starts that one. The
+// copies' lives are the program host's; this adds the simulated computer around them.
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "app/program.h"
+#include "app/program_host.h"
 #include "sim/world.h"
 
-namespace jelt::ui {
+namespace jelt::world {
 
 class Session {
  public:
@@ -29,31 +28,26 @@ class Session {
   // everything it does.
   std::function<void(app::Program& program)> on_program;
 
-  void StartProgram();
+  void StartProgram() { host_.StartProgram(); }
   // Lets the world's time pass, handling everything due, for this many seconds.
   void Wait(double seconds);
   // Runs a piece of the program (a click, say) with its end handled. A step run inside
   // another one (a key that comes while the program waits) leaves the end to the outer
   // step, whose part of the program is still on the stack and must unwind first.
-  void Run(const std::function<void()>& step);
+  void Run(const std::function<void()>& step) { host_.Run(step); }
 
-  bool ProgramRunning() const { return program_ != nullptr; }
+  bool ProgramRunning() const { return host_.ProgramRunning(); }
   // The ports of the copies to come.
-  app::Ports& Ports() { return ports_; }
-  app::Program* CurrentProgram() { return program_.get(); }
+  app::Ports& Ports() { return host_.Ports(); }
+  app::Program* CurrentProgram() { return host_.CurrentProgram(); }
   // The window of that name while the copy that runs has it loaded; null otherwise.
-  platform::Form* FindForm(std::string_view name) const;
+  platform::Form* FindForm(std::string_view name) const { return host_.FindForm(name); }
+  // The copies' host, for views that show and drive the program whatever world it runs in.
+  app::ProgramHost& Host() { return host_; }
 
  private:
-  // A copy started by the world shows its main window; one that a copy started comes up
-  // minimised with the focus.
-  void StartCopy(bool minimised);
-  void TearDown();
-
   sim::World& world_;
-  app::Ports ports_;
-  std::unique_ptr<app::Program> program_;
-  bool running_step_ = false;
+  app::ProgramHost host_;
 };
 
-}  // namespace jelt::ui
+}  // namespace jelt::world
