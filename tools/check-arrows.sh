@@ -6,10 +6,11 @@
 # program; chat uses player, aolwin, id3tag and platform; player, aolwin and id3tag use
 # platform only; platform uses nothing else. The worlds implement platform: posix and win32
 # use platform only, and sim, the simulated desktop, runs on this machine's disk and measures
-# songs as the real engine does, so it also uses posix. The views (ui) run the program in a
-# world and may use all of these; world, which hosts the program's copies on the simulated
-# desktop, uses the program and sim. irc, the program's side of an IRC connection (its lines,
-# formatting, pacing, channels, and the sockets and TLS that carry them), uses platform only.
+# songs as the real engine does, so it also uses posix. world hosts the program's copies on
+# the simulated desktop, so it uses the program and sim. The views (ui) show the program
+# whatever world it runs in, and use only the program: the apps give them their world. irc,
+# the program's side of an IRC connection (its lines, formatting, pacing, channels, and the
+# sockets and TLS that carry them), uses platform only.
 # Nothing of the program includes sim, posix or win32: the apps wire a world in.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -25,7 +26,7 @@ declare -A allowed=(
   [win32]="win32 platform"
   [sim]="sim posix platform"
   [world]="world app chat player aolwin id3tag platform sim posix"
-  [ui]="ui world app chat player aolwin id3tag platform sim posix"
+  [ui]="ui app chat player aolwin id3tag platform"
   [irc]="irc platform"
 )
 

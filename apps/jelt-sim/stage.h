@@ -11,7 +11,7 @@
 
 #include "platform/form.h"
 #include "sim/world.h"
-#include "ui/headless_ui.h"
+#include "ui/headless/headless_ui.h"
 #include "world/session.h"
 
 namespace jelt::scenario {

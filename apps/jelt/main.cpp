@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 
+#include "jelt_world.h"
 #include "platform/ini_profile_store.h"
 #include "platform/paths.h"
 #include "posix/linux_system_info.h"
@@ -21,7 +22,7 @@
 #include "sim/real_time_source.h"
 #include "sim/world.h"
 #include "stage.h"
-#include "ui/terminal_app.h"
+#include "ui/terminal/terminal_app.h"
 #include "verb_table.h"
 
 namespace {
@@ -70,11 +71,11 @@ TerminalApp::Ending RunJelt() {
       say_output(engine->OutputNotice());
       return engine;
     };
-    TerminalApp app(world, {files, profile, system, sound, make_media_engine}, {"Bob", "Ann Marie"},
-                    STDIN_FILENO, STDOUT_FILENO);
+    jelt::terminal::JeltWorld jelt_world(world, {files, profile, system, sound, make_media_engine});
+    TerminalApp app(jelt_world, {"Bob", "Ann Marie"}, STDIN_FILENO, STDOUT_FILENO);
     shown_in = &app;
     // "/world LINE" runs a line of a world script against this world, as jelt-sim would.
-    jelt::scenario::Stage stage(world, app.ProgramSession());
+    jelt::scenario::Stage stage(world, *jelt_world.Session());
     app.run_world_line = [&stage](const std::string& line) {
       return jelt::scenario::RunLine(stage, jelt::scenario::SplitLine(line, 0));
     };

@@ -4,15 +4,13 @@ namespace jelt::world {
 
 // The simulated computer going down ends the program that runs on it.
 Session::Session(sim::World& world, const app::Ports& ports)
-    : world_(world),
-      host_(ports, {.starting_copy =
-                        [&world](bool minimised) { world.process.SetStartedMinimised(minimised); },
-                    .take_copy_request = [&world] { return world.process.TakeCopyRequest(); },
-                    .torn_down = [&world] { world.loop.DropProgramEvents(); }}) {
-  host_.on_program = [this](app::Program& program) {
-    if (on_program) on_program(program);
-  };
-  host_.on_ended = [this](bool restart) {
+    : ProgramHost(ports,
+                  {.starting_copy =
+                       [&world](bool minimised) { world.process.SetStartedMinimised(minimised); },
+                   .take_copy_request = [&world] { return world.process.TakeCopyRequest(); },
+                   .torn_down = [&world] { world.loop.DropProgramEvents(); }}),
+      world_(world) {
+  on_ended = [this](bool restart) {
     if (on_event) on_event(restart ? "[restart]" : "[exit]");
   };
   world_.system.on_exit_windows = [this](platform::ExitKind how) {

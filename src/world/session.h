@@ -5,14 +5,13 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "app/program_host.h"
 #include "sim/world.h"
 
 namespace jelt::world {
 
-class Session {
+class Session final : public app::ProgramHost {
  public:
   // The ports the copies run on; the world's own unless the host gives others (the
   // terminal front-end gives the real clock, system facts and sound).
@@ -24,30 +23,12 @@ class Session {
   // and "[shutdown]" when the simulated computer restarts or shuts down, which ends the copy
   // that runs ("[exit]" follows).
   std::function<void(const std::string& event)> on_event;
-  // Told of each copy once it is made, before its start-up runs, so that an observer sees
-  // everything it does.
-  std::function<void(app::Program& program)> on_program;
 
-  void StartProgram() { host_.StartProgram(); }
   // Lets the world's time pass, handling everything due, for this many seconds.
   void Wait(double seconds);
-  // Runs a piece of the program (a click, say) with its end handled. A step run inside
-  // another one (a key that comes while the program waits) leaves the end to the outer
-  // step, whose part of the program is still on the stack and must unwind first.
-  void Run(const std::function<void()>& step) { host_.Run(step); }
-
-  bool ProgramRunning() const { return host_.ProgramRunning(); }
-  // The ports of the copies to come.
-  app::Ports& Ports() { return host_.Ports(); }
-  app::Program* CurrentProgram() { return host_.CurrentProgram(); }
-  // The window of that name while the copy that runs has it loaded; null otherwise.
-  platform::Form* FindForm(std::string_view name) const { return host_.FindForm(name); }
-  // The copies' host, for views that show and drive the program whatever world it runs in.
-  app::ProgramHost& Host() { return host_; }
 
  private:
   sim::World& world_;
-  app::ProgramHost host_;
 };
 
 }  // namespace jelt::world

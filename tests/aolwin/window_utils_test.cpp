@@ -14,7 +14,7 @@
 
 #include "posix/posix_files.h"
 #include "support/temp_dir.h"
-#include "ui/headless_ui.h"
+#include "ui/headless/headless_ui.h"
 
 namespace jelt::aolwin {
 namespace {

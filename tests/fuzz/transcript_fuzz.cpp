@@ -34,7 +34,7 @@
 #include "sim/transcript_control.h"
 #include "sim/virtual_clock.h"
 #include "sim/win32_api.h"
-#include "ui/headless_ui.h"
+#include "ui/headless/headless_ui.h"
 
 namespace {
 

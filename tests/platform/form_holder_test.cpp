@@ -7,7 +7,7 @@
 
 #include "sim/basic_event_loop.h"
 #include "sim/virtual_clock.h"
-#include "ui/headless_ui.h"
+#include "ui/headless/headless_ui.h"
 
 namespace jelt::platform {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/temp_dir.h"
-#include "ui/headless_ui.h"
+#include "ui/headless/headless_ui.h"
 #include "world/session.h"
 
 namespace jelt::test {

@@ -9,7 +9,7 @@
 #include "platform/ini_file.h"
 #include "support/sim_program.h"
 #include "support/temp_dir.h"
-#include "ui/headless_ui.h"
+#include "ui/headless/headless_ui.h"
 #include "ui/host_system_info.h"
 
 namespace jelt::world {
