@@ -40,6 +40,31 @@ TEST(SessionTest, AnEndInsideANestedStepUnwindsToTheOutermostOne) {
   EXPECT_FALSE(program.Session().ProgramRunning());
 }
 
+// Where a frame of the system stops the program's end (a window procedure, on Windows), the
+// wait that returns into the program raises it again: the copy ends once, and the next copy's
+// events run.
+TEST(SessionTest, AnEndStoppedAtAnEntryPointEndsTheCopyOnceAndTheNextCopyRuns) {
+  test::SimProgram program;
+  program.Start();
+  program.Wait(1);
+  program.TakeOutput();
+  platform::EventLoop& loop = program.World().loop;
+  bool went_on = false;
+  program.Session().Run([&] {
+    loop.Post([&] { loop.CatchEnd([&] { program.World().process.End(); }); });
+    loop.WaitUntil(loop.Now() + 5);
+    went_on = true;
+  });
+  EXPECT_FALSE(went_on);
+  EXPECT_FALSE(program.Session().ProgramRunning());
+  const std::vector<std::string> output = program.TakeOutput();
+  EXPECT_EQ(std::count(output.begin(), output.end(), "[exit]"), 1);
+  program.Session().StartProgram();
+  program.Wait(1);
+  EXPECT_TRUE(program.Session().ProgramRunning());
+  EXPECT_FALSE(loop.Ending());
+}
+
 // The machine's own facts, and whether anything asked it to restart or shut down.
 class MachineFacts final : public platform::SystemInfo {
  public:
