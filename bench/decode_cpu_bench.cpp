@@ -16,10 +16,10 @@
 
 #include "measure_decoder.h"
 
-#include "platform/basic_event_loop.h"
 #include "posix/mpeg_file.h"
 #include "posix/real_media_engine.h"
-#include "posix/real_time_source.h"
+#include "sim/basic_event_loop.h"
+#include "sim/real_time_source.h"
 #include "support/mp3_writer.h"
 
 namespace jelt::test {
@@ -33,8 +33,8 @@ double CpuSeconds() {
 }
 
 int Play(const std::string& path, bool paced) {
-  posix::RealTimeSource time;
-  platform::BasicEventLoop loop(time);
+  sim::RealTimeSource time;
+  sim::BasicEventLoop loop(time);
   posix::RealMediaEngine engine(loop, {.output = posix::OutputDriver::kDummy, .real_time = paced});
   bool ended = false;
   engine.on_end_of_stream = [&] { ended = true; };
@@ -43,7 +43,7 @@ int Play(const std::string& path, bool paced) {
     std::fprintf(stderr, "cannot play %s\n", path.c_str());
     return 1;
   }
-  loop.Run([&] { return ended; });
+  loop.RunUntil([&] { return ended; });
   std::printf("%.3f s of sound in %.3f s, %.3f s of CPU\n", engine.Duration(), time.Now(),
               CpuSeconds());
   return 0;

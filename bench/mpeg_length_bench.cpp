@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "platform/basic_event_loop.h"
 #include "posix/mpeg_length.h"
 #include "posix/real_media_engine.h"
-#include "posix/real_time_source.h"
+#include "sim/basic_event_loop.h"
+#include "sim/real_time_source.h"
 #include "sim/sim_media_engine.h"
 #include "sim/virtual_clock.h"
 #include "support/mp3_writer.h"
@@ -53,7 +53,7 @@ void BM_Probe(benchmark::State& state) {
 void BM_SimOpen(benchmark::State& state) {
   const std::string path = Files().Path(static_cast<int>(state.range(0)));
   sim::VirtualClock clock{platform::LocalTime{}};
-  platform::BasicEventLoop loop(clock);
+  sim::BasicEventLoop loop(clock);
   sim::SimMediaEngine engine(loop);
   for (auto _ : state) {
     engine.Open(path);
@@ -64,8 +64,8 @@ void BM_SimOpen(benchmark::State& state) {
 
 void BM_RealOpen(benchmark::State& state) {
   const std::string path = Files().Path(static_cast<int>(state.range(0)));
-  posix::RealTimeSource time;
-  platform::BasicEventLoop loop(time);
+  sim::RealTimeSource time;
+  sim::BasicEventLoop loop(time);
   posix::RealMediaEngine engine(loop, {.output = posix::OutputDriver::kDummy});
   for (auto _ : state) {
     engine.Open(path);

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/terminal_keys.h"
-#include "ui/terminal_screen.h"
-#include "ui/terminal_view.h"
+#include "ui/terminal/terminal_keys.h"
+#include "ui/terminal/terminal_screen.h"
+#include "ui/terminal/terminal_view.h"
 
 namespace {
 

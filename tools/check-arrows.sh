@@ -18,9 +18,9 @@
 # (programs/protocol, plain C++). world is the simulated world as its hosts drive it, over
 # the program's host (app), the simulated desktop, the protocol and the ports.
 #
-# The views (ui) use app and platform only: a view in a folder of its own (headless,
-# terminal, win32) reaches the room through interfaces that the apps implement. Files
-# directly in ui/ may still host the simulated world, and so also use sim and posix. The
+# The views (ui) use the program's logic only: a view in a folder of its own (headless,
+# terminal, win32) reaches the room through interfaces that the apps implement. The view on
+# Windows also shows Windows' own boxes, made by the Windows implementations (win32). The
 # apps wire a world and a view together and are free.
 #
 # The logic (app and the folders it uses) includes no <filesystem>.
@@ -47,10 +47,10 @@ declare -A allowed=(
   [programs]="programs platform sim/win32_api.h"
   [programs/protocol]="programs/protocol/ platform"
   [world]="world $logic sim posix programs/protocol/"
-  [ui]="ui $logic sim posix"
+  [ui]="ui $logic"
   [ui/headless]="ui $logic"
   [ui/terminal]="ui $logic"
-  [ui/win32]="ui $logic"
+  [ui/win32]="ui $logic win32"
 )
 
 # Sets `key` to the rules' key of a folder under src/: itself or its nearest enclosing

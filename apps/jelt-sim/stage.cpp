@@ -21,7 +21,7 @@ Stage::Stage(const sim::WorldOptions& options)
       session(owned_->session),
       ui(&owned_->ui) {}
 
-Stage::Stage(sim::World& world, ui::Session& session)
+Stage::Stage(sim::World& world, world::Session& session)
     : world(world), session(session), ui(nullptr) {}
 
 std::optional<double> Stage::Later(double seconds, std::string& error) const {

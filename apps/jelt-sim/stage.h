@@ -11,8 +11,8 @@
 
 #include "platform/form.h"
 #include "sim/world.h"
-#include "ui/headless_ui.h"
-#include "ui/session.h"
+#include "ui/headless/headless_ui.h"
+#include "world/session.h"
 
 namespace jelt::scenario {
 
@@ -24,7 +24,7 @@ class Stage {
     explicit Owned(const sim::WorldOptions& options) : world(options), session(world, ui) {}
     sim::World world;
     ui::HeadlessUi ui{&world.loop, world.Options().screen};
-    ui::Session session;
+    world::Session session;
   };
   std::unique_ptr<Owned> owned_;
 
@@ -33,12 +33,12 @@ class Stage {
   explicit Stage(const sim::WorldOptions& options);
   // The world and the program's copies of a host that shows them to a person (jelt), who
   // answers the boxes himself: the lines that answer boxes are refused.
-  Stage(sim::World& world, ui::Session& session);
+  Stage(sim::World& world, world::Session& session);
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
   sim::World& world;
-  ui::Session& session;
+  world::Session& session;
   // The view that answers the program's boxes; null on a host's stage.
   ui::HeadlessUi* const ui;
 

@@ -9,19 +9,20 @@
 #include <iostream>
 #include <memory>
 
+#include "jelt_world.h"
 #include "platform/ini_profile_store.h"
 #include "posix/linux_system_info.h"
 #include "posix/posix_files.h"
 #include "posix/posix_path_rules.h"
 #include "posix/real_clock.h"
 #include "posix/real_media_engine.h"
-#include "posix/real_time_source.h"
 #include "posix/user_paths.h"
 #include "posix/wave_sound.h"
 #include "script_line.h"
+#include "sim/real_time_source.h"
 #include "sim/world.h"
 #include "stage.h"
-#include "ui/terminal_app.h"
+#include "ui/terminal/terminal_app.h"
 #include "verb_table.h"
 
 namespace {
@@ -47,7 +48,7 @@ std::string ProfilePath() {
 
 TerminalApp::Ending RunJelt() {
   jelt::posix::RealClock clock;
-  jelt::posix::RealTimeSource time;
+  jelt::sim::RealTimeSource time;
   jelt::sim::World world(Options(), clock, time);
   // The program's files are the disk's own: nothing here shows the world's record of them.
   jelt::posix::PosixFiles files;
@@ -70,11 +71,11 @@ TerminalApp::Ending RunJelt() {
       say_output(engine->OutputNotice());
       return engine;
     };
-    TerminalApp app(world, {files, profile, system, sound, make_media_engine}, {"Bob", "Ann Marie"},
-                    STDIN_FILENO, STDOUT_FILENO);
+    jelt::terminal::JeltWorld jelt_world(world, {files, profile, system, sound, make_media_engine});
+    TerminalApp app(jelt_world, {"Bob", "Ann Marie"}, STDIN_FILENO, STDOUT_FILENO);
     shown_in = &app;
     // "/world LINE" runs a line of a world script against this world, as jelt-sim would.
-    jelt::scenario::Stage stage(world, app.ProgramSession());
+    jelt::scenario::Stage stage(world, *jelt_world.Session());
     app.run_world_line = [&stage](const std::string& line) {
       return jelt::scenario::RunLine(stage, jelt::scenario::SplitLine(line, 0));
     };

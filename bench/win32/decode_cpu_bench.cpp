@@ -19,7 +19,7 @@
 
 #include "measure_decoder.h"
 #include "performance_time_source.h"
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
 #include "win32/mpeg_file.h"
 #include "win32/win32_files.h"
 #include "win32/win32_media_engine.h"
@@ -43,7 +43,7 @@ double CpuSeconds() {
 
 int Play(const std::string& path, bool paced) {
   PerformanceTimeSource time;
-  platform::BasicEventLoop loop(time);
+  sim::BasicEventLoop loop(time);
   win32::Win32MediaEngine engine(
       loop, {.output = win32::Win32MediaEngine::Output::kSilent, .real_time = paced});
   bool ended = false;
@@ -53,7 +53,7 @@ int Play(const std::string& path, bool paced) {
     std::fprintf(stderr, "cannot play %s\n", path.c_str());
     return 1;
   }
-  loop.Run([&] { return ended; });
+  loop.RunUntil([&] { return ended; });
   std::printf("%.3f s of sound in %.3f s, %.3f s of CPU\n", engine.Duration(), time.Now(),
               CpuSeconds());
   return 0;

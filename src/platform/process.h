@@ -3,11 +3,9 @@
 
 #include <string>
 
-namespace jelt::platform {
+#include "platform/program_ended.h"
 
-// Thrown by Process::End. It unwinds every handler and wait of the program up to its host,
-// which then tears the program down: the program is gone at once, and nothing runs after.
-struct ProgramEnded {};
+namespace jelt::platform {
 
 class Process {
  public:

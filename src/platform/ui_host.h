@@ -1,6 +1,11 @@
 // What the window toolkit does beyond holding values: modal boxes, popup menus, showing and
 // placing the program's windows. The headless view answers for tests, the terminal view for
 // people.
+//
+// A box or a menu that waits in a loop of the system's own (MessageBoxA, TrackPopupMenu)
+// returns into the program's frames like any nested loop: when the program ended meanwhile,
+// the view raises the end again there (EventLoop::RaiseIfEnding) rather than returning an
+// answer. A view that waits on the program's loop (RunUntil) has that done by the loop.
 #pragma once
 
 #include <string>

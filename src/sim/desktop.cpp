@@ -7,7 +7,7 @@
 
 namespace jelt::sim {
 
-Desktop::Desktop(platform::BasicEventLoop& loop, FaultPlan& faults)
+Desktop::Desktop(BasicEventLoop& loop, FaultPlan& faults)
     : processes_(faults),
       tree_(processes_.Start("system")),
       queues_(loop,

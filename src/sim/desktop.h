@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/basic_event_loop.h"
 #include "platform/window_system.h"
+#include "sim/basic_event_loop.h"
 #include "sim/fault_plan.h"
 #include "sim/message_queues.h"
 #include "sim/processes.h"
@@ -58,7 +58,7 @@ class Desktop final : public platform::WindowSystem {
   static constexpr int kScreenWidth = 1024;
   static constexpr int kScreenHeight = 768;
 
-  Desktop(platform::BasicEventLoop& loop, FaultPlan& faults);
+  Desktop(BasicEventLoop& loop, FaultPlan& faults);
   ~Desktop() override;
   Desktop(const Desktop&) = delete;
   Desktop& operator=(const Desktop&) = delete;

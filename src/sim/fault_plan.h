@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/basic_event_loop.h"
 #include "platform/random.h"
 #include "platform/win32_types.h"
+#include "sim/basic_event_loop.h"
 
 namespace jelt::sim {
 
@@ -31,7 +31,7 @@ struct FaultOdds {
 
 class FaultPlan {
  public:
-  explicit FaultPlan(platform::BasicEventLoop& loop) : loop_(loop) {}
+  explicit FaultPlan(BasicEventLoop& loop) : loop_(loop) {}
   ~FaultPlan();
   FaultPlan(const FaultPlan&) = delete;
   FaultPlan& operator=(const FaultPlan&) = delete;
@@ -95,7 +95,7 @@ class FaultPlan {
   bool Draws(double odds);
   void CloseDue();
 
-  platform::BasicEventLoop& loop_;
+  BasicEventLoop& loop_;
   int ignored_enters_ = 0;
   bool refusing_lines_ = false;
   bool ignoring_links_ = false;

@@ -19,7 +19,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
 #include "sim/window_tree.h"
 
 namespace jelt::sim {
@@ -37,7 +37,7 @@ class MessageQueues {
  public:
   using Dispatch = std::function<void(const Message&)>;
 
-  MessageQueues(platform::BasicEventLoop& loop, Dispatch dispatch)
+  MessageQueues(BasicEventLoop& loop, Dispatch dispatch)
       : loop_(loop), dispatch_(std::move(dispatch)) {}
   ~MessageQueues();
   MessageQueues(const MessageQueues&) = delete;
@@ -68,7 +68,7 @@ class MessageQueues {
   void Wake(Dword process_id);
   void Turn(Dword process_id);
 
-  platform::BasicEventLoop& loop_;
+  BasicEventLoop& loop_;
   Dispatch dispatch_;
   std::map<Dword, Queue> queues_;
 };

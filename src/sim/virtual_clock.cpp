@@ -34,9 +34,13 @@ VirtualClock::VirtualClock(platform::LocalTime start)
     : start_days_(DaysFromCivil(start.year, start.month, start.day)),
       start_seconds_(start.SecondsSinceMidnight()) {}
 
-void VirtualClock::BlockUntil(double moment, std::unique_lock<std::mutex>&,
-                              std::condition_variable&) {
-  if (moment > now_ && std::isfinite(moment)) now_ = moment;
+void VirtualClock::BlockUntil(double moment, std::unique_lock<std::mutex>& lock,
+                              std::condition_variable& wake) {
+  if (!std::isfinite(moment)) {
+    wake.wait(lock);
+  } else if (moment > now_) {
+    now_ = moment;
+  }
 }
 
 platform::LocalTime VirtualClock::Local() const {

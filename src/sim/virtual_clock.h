@@ -1,14 +1,14 @@
 // Virtual time: a clock that moves only when the event loop waits, jumping straight to the
 // next thing due. A scenario of an hour runs in milliseconds, and the same script gives the
-// same run.
+// same run. With nothing due at all, a wait blocks until another thread posts an event.
 #pragma once
 
-#include "platform/basic_event_loop.h"
 #include "platform/clock.h"
+#include "sim/time_source.h"
 
 namespace jelt::sim {
 
-class VirtualClock final : public platform::Clock, public platform::TimeSource {
+class VirtualClock final : public platform::Clock, public TimeSource {
  public:
   // The local date and time at monotonic second 0.
   explicit VirtualClock(platform::LocalTime start);

@@ -8,7 +8,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
 #include "sim/message_queues.h"
 
 namespace jelt::sim {
@@ -18,8 +18,7 @@ class WindowTimers {
   // Win32 raises a shorter interval to this many milliseconds.
   static constexpr int kMinimumInterval_ms = 10;
 
-  WindowTimers(platform::BasicEventLoop& loop, MessageQueues& queues)
-      : loop_(loop), queues_(queues) {}
+  WindowTimers(BasicEventLoop& loop, MessageQueues& queues) : loop_(loop), queues_(queues) {}
   ~WindowTimers();
   WindowTimers(const WindowTimers&) = delete;
   WindowTimers& operator=(const WindowTimers&) = delete;
@@ -42,7 +41,7 @@ class WindowTimers {
 
   void Fire(const Key& key);
 
-  platform::BasicEventLoop& loop_;
+  BasicEventLoop& loop_;
   MessageQueues& queues_;
   std::map<Key, Timer> timers_;
 };

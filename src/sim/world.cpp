@@ -14,10 +14,10 @@ World::World(const WorldOptions& options) : World(options, new VirtualClock(opti
 World::World(const WorldOptions& options, VirtualClock* owned_clock)
     : World(options, *owned_clock, *owned_clock, std::unique_ptr<VirtualClock>(owned_clock)) {}
 
-World::World(const WorldOptions& options, platform::Clock& clock, platform::TimeSource& time)
+World::World(const WorldOptions& options, platform::Clock& clock, sim::TimeSource& time)
     : World(options, clock, time, nullptr) {}
 
-World::World(const WorldOptions& options, platform::Clock& clock_, platform::TimeSource& time,
+World::World(const WorldOptions& options, platform::Clock& clock_, sim::TimeSource& time,
              std::unique_ptr<VirtualClock> owned_clock)
     : virtual_clock_(std::move(owned_clock)),
       clock(clock_),

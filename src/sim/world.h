@@ -40,20 +40,20 @@ class World {
   // A world in virtual time, starting at options.start.
   explicit World(const WorldOptions& options);
   // A world on another clock (the terminal front-end runs on the real one).
-  World(const WorldOptions& options, platform::Clock& clock, platform::TimeSource& time);
+  World(const WorldOptions& options, platform::Clock& clock, sim::TimeSource& time);
 
   const WorldOptions& Options() const { return options_; }
 
  private:
   World(const WorldOptions& options, VirtualClock* owned_clock);
-  World(const WorldOptions& options, platform::Clock& clock, platform::TimeSource& time,
+  World(const WorldOptions& options, platform::Clock& clock, sim::TimeSource& time,
         std::unique_ptr<VirtualClock> owned_clock);
 
   std::unique_ptr<VirtualClock> virtual_clock_;
 
  public:
   platform::Clock& clock;
-  platform::BasicEventLoop loop;
+  sim::BasicEventLoop loop;
   // What goes wrong in the world: the client's Enter presses and closing, memory reads, the
   // program's file opens and writes.
   FaultPlan faults{loop};

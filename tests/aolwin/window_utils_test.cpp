@@ -14,7 +14,7 @@
 
 #include "posix/posix_files.h"
 #include "support/temp_dir.h"
-#include "ui/headless_ui.h"
+#include "ui/headless/headless_ui.h"
 
 namespace jelt::aolwin {
 namespace {
@@ -147,6 +147,8 @@ class PassCounter final : public platform::EventLoop {
   void DoEvents() override { ++passes; }
   void WaitUntil(double) override {}
   void SleepUntil(double) override {}
+  void RunUntil(const std::function<bool()>&) override {}
+  void QuitLoops() override {}
 
   int passes = 0;
 };

@@ -26,15 +26,15 @@
 
 #include "aolwin/client.h"
 #include "chat/transcript_reader.h"
-#include "platform/basic_event_loop.h"
 #include "platform/text.h"
+#include "sim/basic_event_loop.h"
 #include "sim/desktop.h"
 #include "sim/desktop_process.h"
 #include "sim/fault_plan.h"
 #include "sim/transcript_control.h"
 #include "sim/virtual_clock.h"
 #include "sim/win32_api.h"
-#include "ui/headless_ui.h"
+#include "ui/headless/headless_ui.h"
 
 namespace {
 
@@ -168,7 +168,7 @@ class Run {
 
  private:
   jelt::sim::VirtualClock clock_;
-  jelt::platform::BasicEventLoop loop_{clock_};
+  jelt::sim::BasicEventLoop loop_{clock_};
   jelt::sim::FaultPlan faults_{loop_};
   jelt::sim::Desktop desktop_{loop_, faults_};
   TinyClient client_;

@@ -172,7 +172,7 @@ TEST(ScenarioRunner, AHostsStageActsOnTheHostsWorld) {
   const TempDir dir;
   sim::World world(sim::WorldOptions{.home = dir.Path().string()});
   ui::HeadlessUi view(&world.loop);
-  ui::Session session(world, view);
+  world::Session session(world, view);
   Stage stage(world, session);
   EXPECT_EQ(RunLine(stage, SplitLine("aim Joe", 0)), std::nullopt);
   EXPECT_TRUE(world.aim.Running());

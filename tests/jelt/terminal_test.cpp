@@ -22,7 +22,7 @@
 
 #include "support/screen_model.h"
 #include "support/temp_dir.h"
-#include "ui/terminal_keys.h"
+#include "ui/terminal/terminal_keys.h"
 
 namespace jelt::test {
 namespace {

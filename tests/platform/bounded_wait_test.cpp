@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
 #include "sim/virtual_clock.h"
 
 namespace jelt::platform {
@@ -11,7 +11,7 @@ namespace {
 class BoundedWaitTest : public ::testing::Test {
  protected:
   sim::VirtualClock clock_{LocalTime{}};
-  BasicEventLoop loop_{clock_};
+  sim::BasicEventLoop loop_{clock_};
 };
 
 TEST_F(BoundedWaitTest, LooksAtEachIntervalUntilTheAnswerOrTheLimit) {

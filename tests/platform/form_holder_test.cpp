@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
 #include "sim/virtual_clock.h"
-#include "ui/headless_ui.h"
+#include "ui/headless/headless_ui.h"
 
 namespace jelt::platform {
 namespace {
@@ -55,7 +55,7 @@ class FormHolderTest : public testing::Test {
   }
 
   sim::VirtualClock clock_{LocalTime{}};
-  BasicEventLoop loop_{clock_};
+  sim::BasicEventLoop loop_{clock_};
   ui::HeadlessUi ui_;
   Forms forms_{ui_, loop_};
   Record record_;

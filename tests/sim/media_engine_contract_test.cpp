@@ -6,11 +6,11 @@
 #include <string>
 
 #include "contracts/media_engine_contract.h"
-#include "platform/basic_event_loop.h"
 #include "platform/media_engine.h"
 #include "posix/mpeg_length.h"
 #include "posix/real_media_engine.h"
-#include "posix/real_time_source.h"
+#include "sim/basic_event_loop.h"
+#include "sim/real_time_source.h"
 #include "sim/sim_media_engine.h"
 #include "sim/virtual_clock.h"
 
@@ -24,15 +24,15 @@ double MeasuredSeconds(const std::string& path) {
 struct SimWorld {
   static constexpr double kMargin_s = 1e-9;
   sim::VirtualClock clock{platform::LocalTime{}};
-  platform::BasicEventLoop loop{clock};
+  sim::BasicEventLoop loop{clock};
   std::unique_ptr<MediaEngine> NewEngine() { return std::make_unique<sim::SimMediaEngine>(loop); }
   static double MeasuredSeconds(const std::string& path) { return test::MeasuredSeconds(path); }
 };
 
 struct RealWorld {
   static constexpr double kMargin_s = 0.15;
-  posix::RealTimeSource time;
-  platform::BasicEventLoop loop{time};
+  sim::RealTimeSource time;
+  sim::BasicEventLoop loop{time};
   std::unique_ptr<MediaEngine> NewEngine() {
     return std::make_unique<posix::RealMediaEngine>(
         loop, posix::RealMediaEngine::Options{.output = posix::OutputDriver::kDummy});

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
 #include "sim/virtual_clock.h"
 #include "support/mp3_writer.h"
 #include "support/temp_dir.h"
@@ -26,7 +26,7 @@ class SimMediaEngineTest : public testing::Test {
   void RunFor(double seconds) { loop_.WaitUntil(loop_.Now() + seconds); }
 
   sim::VirtualClock clock_{platform::LocalTime{}};
-  platform::BasicEventLoop loop_{clock_};
+  sim::BasicEventLoop loop_{clock_};
   sim::SimMediaEngine engine_{loop_};
   TempDir dir_;
   std::vector<std::string> record_;

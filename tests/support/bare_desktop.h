@@ -2,7 +2,7 @@
 // desktop itself and of the programs that run on it.
 #pragma once
 
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
 #include "sim/desktop.h"
 #include "sim/fault_plan.h"
 #include "sim/virtual_clock.h"
@@ -13,7 +13,7 @@ struct BareDesktop {
   void Wait(double seconds) { loop.WaitUntil(loop.Now() + seconds); }
 
   sim::VirtualClock clock{platform::LocalTime{}};
-  platform::BasicEventLoop loop{clock};
+  sim::BasicEventLoop loop{clock};
   sim::FaultPlan faults{loop};
   sim::Desktop desktop{loop, faults};
 };

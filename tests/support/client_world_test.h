@@ -11,7 +11,7 @@
 #include "aolwin/client.h"
 #include "sim/world.h"
 #include "support/temp_dir.h"
-#include "ui/headless_ui.h"
+#include "ui/headless/headless_ui.h"
 
 namespace jelt::test {
 

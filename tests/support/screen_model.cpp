@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "platform/text.h"
-#include "ui/display_width.h"
+#include "ui/terminal/display_width.h"
 
 namespace jelt::test {
 

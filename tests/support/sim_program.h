@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "support/temp_dir.h"
-#include "ui/headless_ui.h"
-#include "ui/session.h"
+#include "ui/headless/headless_ui.h"
+#include "world/session.h"
 
 namespace jelt::test {
 
@@ -18,7 +18,7 @@ class SimProgram {
   sim::World& World() { return world_; }
   sim::AolClient& Client() { return world_.client; }
   ui::HeadlessUi& Ui() { return ui_; }
-  ui::Session& Session() { return session_; }
+  world::Session& Session() { return session_; }
   app::Form1& Form1() { return session_.CurrentProgram()->MainWindow(); }
   const std::string& Home() const { return options_.home; }
   std::string SettingsPath() const { return home_ / "jelt.ini"; }
@@ -41,7 +41,7 @@ class SimProgram {
   sim::WorldOptions options_;
   sim::World world_;
   ui::HeadlessUi ui_;
-  ui::Session session_;
+  world::Session session_;
   std::vector<std::string> output_;
   std::size_t taken_ = 0;
 };

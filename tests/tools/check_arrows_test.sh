@@ -25,7 +25,8 @@ Source "$good/src/programs/protocol/a.cpp" "programs/protocol/b.h"
 Source "$good/src/world/a.cpp" "programs/protocol/a.h" "app/a.h" "chat/a.h" "sim/a.h" \
   "posix/a.h"
 Source "$good/src/ui/terminal/a.cpp" "ui/headless/a.h" "app/a.h" "player/a.h"
-Source "$good/src/ui/a.cpp" "sim/a.h"
+Source "$good/src/ui/a.cpp" "app/a.h" "platform/a.h"
+Source "$good/src/ui/win32/a.cpp" "ui/headless/a.h" "win32/a.h" "app/a.h"
 Source "$good/apps/jelt/a.cpp" "programs/client/a.h" "world/a.h" "sim/a.h"
 if ! report=$("$check" "$good" 2>&1); then
   echo "a tree that keeps every rule failed:" >&2
@@ -47,6 +48,8 @@ breaks=(
   "src/world/d.cpp|ui/headless/a.h|src/world/d.cpp includes \"ui/headless/a.h\""
   "src/ui/terminal/c.cpp|sim/a.h|src/ui/terminal/c.cpp includes \"sim/a.h\""
   "src/ui/headless/c.cpp|world/a.h|src/ui/headless/c.cpp includes \"world/a.h\""
+  "src/ui/c.cpp|sim/a.h|src/ui/c.cpp includes \"sim/a.h\""
+  "src/ui/terminal/d.cpp|win32/a.h|src/ui/terminal/d.cpp includes \"win32/a.h\""
   "src/stray/c.cpp|platform/a.h|src/stray has no arrows"
   "src/player/d.cpp|<filesystem>|src/player/d.cpp includes <filesystem>"
 )

@@ -1,12 +1,12 @@
-#include "ui/fitted_line.h"
+#include "ui/terminal/fitted_line.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ui/status_line.h"
-#include "ui/terminal_screen.h"
+#include "ui/terminal/status_line.h"
+#include "ui/terminal/terminal_screen.h"
 
 namespace jelt::ui {
 namespace {

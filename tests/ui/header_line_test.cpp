@@ -1,8 +1,9 @@
-#include "ui/header_line.h"
+#include "ui/terminal/header_line.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "jelt_world.h"
 #include "ui/panel_fixture.h"
 
 namespace jelt::ui {
@@ -12,15 +13,22 @@ using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 
-using HeaderLineTest = PanelTest;
+// The top line of the world as jelt's terminal shows it.
+class HeaderLineTest : public PanelTest {
+ protected:
+  std::string Header(std::string_view state, int copy) {
+    sim::World& world = program_.World();
+    terminal::JeltWorld shown(world, {world.files, world.profile, world.system, world.sound,
+                                      [&world] { return world.MakeMediaEngine(); }});
+    return Plain({JoinParts(HeaderParts(program_.Session(), shown, state, copy))}).front();
+  }
+};
 
 // The top line names the song that the player has open, however it was started, in one
 // spelling, and the member as the client has him now.
 TEST_F(HeaderLineTest, TellsTheOpenSongAndWhoIsWhereAfterEachStep) {
   StartWith({"Brother_John.mp3", "Little_Star.mp3", "Star_Song.mp3"}, 60);
-  const auto header = [this] {
-    return Plain({JoinParts(HeaderParts(program_.Session(), program_.World(), "", 1))}).front();
-  };
+  const auto header = [this] { return Header("", 1); };
   const struct {
     std::vector<std::string> said;  // the member's lines, or "/signon NAME" for the world's
     testing::Matcher<std::string> header;
@@ -50,9 +58,8 @@ TEST_F(HeaderLineTest, TellsTheOpenSongAndWhoIsWhereAfterEachStep) {
 }
 
 TEST_F(HeaderLineTest, SaysJeltsOwnStateWhileNoCopyRuns) {
-  EXPECT_EQ(
-      Plain({JoinParts(HeaderParts(program_.Session(), program_.World(), "starting", 2))}).front(),
-      "jelt mp³·²  ·  JoeBloggs in Lobby 12  ·  starting (copy 2)  ·  F1 help");
+  EXPECT_EQ(Header("starting", 2),
+            "jelt mp³·²  ·  JoeBloggs in Lobby 12  ·  starting (copy 2)  ·  F1 help");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "ui/headless_ui.h"
+#include "ui/headless/headless_ui.h"
 
 #include <gtest/gtest.h>
 

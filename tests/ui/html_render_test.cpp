@@ -1,8 +1,8 @@
-#include "ui/html_render.h"
+#include "ui/terminal/html_render.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/room_line.h"
+#include "ui/terminal/room_line.h"
 
 namespace jelt::ui {
 namespace {

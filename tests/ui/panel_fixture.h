@@ -11,9 +11,9 @@
 #include "platform/ini_file.h"
 #include "support/mp3_writer.h"
 #include "support/sim_program.h"
-#include "ui/html_render.h"
-#include "ui/terminal_keys.h"
-#include "ui/terminal_panel.h"
+#include "ui/terminal/html_render.h"
+#include "ui/terminal/terminal_keys.h"
+#include "ui/terminal/terminal_panel.h"
 #include "ui/typed_keys.h"
 
 namespace jelt::ui {

@@ -1,13 +1,13 @@
-#include "ui/player_panel.h"
-#include "ui/terminal_view.h"
+#include "ui/terminal/player_panel.h"
+#include "ui/terminal/terminal_view.h"
 
 #include <gmock/gmock.h>
 
-#include "ui/directory_panel.h"
-#include "ui/display_width.h"
 #include "ui/panel_fixture.h"
-#include "ui/player_keys.h"
-#include "ui/playlist_panel.h"
+#include "ui/terminal/directory_panel.h"
+#include "ui/terminal/display_width.h"
+#include "ui/terminal/player_keys.h"
+#include "ui/terminal/playlist_panel.h"
 
 namespace jelt::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/prompt_command.h"
+#include "ui/terminal/prompt_command.h"
 
 #include "app/command_list.h"
 

@@ -1,4 +1,4 @@
-#include "ui/status_line.h"
+#include "ui/terminal/status_line.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

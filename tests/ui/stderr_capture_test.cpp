@@ -1,4 +1,4 @@
-#include "ui/stderr_capture.h"
+#include "ui/terminal/stderr_capture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/stop_busting_panel.h"
+#include "ui/terminal/stop_busting_panel.h"
 
 #include <gmock/gmock.h>
 

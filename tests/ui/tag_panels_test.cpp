@@ -4,9 +4,9 @@
 
 #include "id3tag/id3_tags.h"
 #include "ui/panel_fixture.h"
-#include "ui/tag_editor_panel.h"
-#include "ui/tag_viewer_panel.h"
-#include "ui/terminal_view.h"
+#include "ui/terminal/tag_editor_panel.h"
+#include "ui/terminal/tag_viewer_panel.h"
+#include "ui/terminal/terminal_view.h"
 
 namespace jelt::ui {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/terminal_screen.h"
+#include "ui/terminal/terminal_screen.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "support/screen_model.h"
-#include "ui/terminal_view.h"
+#include "ui/terminal/terminal_view.h"
 #include "ui/typed_keys.h"
 
 namespace jelt::ui {

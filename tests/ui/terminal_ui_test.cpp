@@ -1,4 +1,4 @@
-#include "ui/terminal_ui.h"
+#include "ui/terminal/terminal_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/process.h"
+#include "sim/basic_event_loop.h"
 #include "sim/virtual_clock.h"
 #include "support/screen_model.h"
 #include "ui/sample_menu.h"
@@ -36,12 +37,14 @@ class TerminalUiTest : public testing::Test {
   }
 
   sim::VirtualClock clock_{platform::LocalTime{}};
-  platform::BasicEventLoop loop_{clock_};
+  sim::BasicEventLoop loop_{clock_};
   std::string written_;
   TerminalScreen screen_{[this](std::string_view bytes) { written_ += bytes; },
                          ColourDepth::kTrueColour};
   TerminalView view_{screen_, "JoeBloggs"};
-  TerminalUi ui_{view_, loop_};
+  TerminalUi ui_{view_, loop_, [this](platform::EventLoop::Task task) {
+                   return loop_.ScheduleWorld(loop_.Now(), std::move(task));
+                 }};
   std::vector<std::string> log_;
 };
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/terminal_keys.h"
+#include "ui/terminal/terminal_keys.h"
 
 namespace jelt::ui {
 

@@ -8,12 +8,12 @@
 #include <condition_variable>
 #include <mutex>
 
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
 #include "win32/performance_counter.h"
 
 namespace jelt::test {
 
-class PerformanceTimeSource final : public platform::TimeSource {
+class PerformanceTimeSource final : public sim::TimeSource {
  public:
   double Now() const override { return win32::PerformanceSeconds() - origin_s_; }
   // The loop asks again when a wait ends early.

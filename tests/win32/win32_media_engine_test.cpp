@@ -10,7 +10,7 @@
 
 #include "contracts/media_engine_contract.h"
 #include "performance_time_source.h"
-#include "platform/basic_event_loop.h"
+#include "sim/basic_event_loop.h"
 #include "support/mp3_writer.h"
 #include "support/temp_dir.h"
 #include "win32/mpeg_file.h"
@@ -22,7 +22,7 @@ namespace {
 struct Win32World {
   static constexpr double kMargin_s = 0.15;
   PerformanceTimeSource time;
-  platform::BasicEventLoop loop{time};
+  sim::BasicEventLoop loop{time};
   std::unique_ptr<MediaEngine> NewEngine() {
     return std::make_unique<win32::Win32MediaEngine>(
         loop, win32::Win32MediaEngine::Options{.output = win32::Win32MediaEngine::Output::kSilent});
