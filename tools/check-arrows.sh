@@ -6,7 +6,9 @@
 # program; chat uses player, aolwin, id3tag and platform; player, aolwin and id3tag use
 # platform only; platform uses nothing else. The worlds implement platform: posix and win32
 # use platform only, and sim, the simulated desktop, runs on this machine's disk and measures
-# songs as the real engine does, so it also uses posix. The views (ui) run the program in a
+# songs as the real engine does, so it also uses posix. The chat client and AIM (programs) are
+# Win32 programs written against the simulated desktop's API. The world hosts them on the
+# desktop and may use all of the above. The views (ui) run the program in a
 # world and may use all of these. irc, the program's side of an IRC connection (its lines,
 # formatting, pacing, channels, and the sockets and TLS that carry them), uses platform only.
 # Nothing of the program includes sim, posix or win32: the apps wire a world in.
@@ -23,7 +25,9 @@ declare -A allowed=(
   [posix]="posix platform"
   [win32]="win32 platform"
   [sim]="sim posix platform"
-  [ui]="ui app chat player aolwin id3tag platform sim posix"
+  [programs]="programs sim platform"
+  [world]="world app chat player aolwin id3tag programs sim posix platform"
+  [ui]="ui app chat player aolwin id3tag platform world sim posix"
   [irc]="irc platform"
 )
 

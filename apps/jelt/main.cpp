@@ -19,10 +19,10 @@
 #include "posix/user_paths.h"
 #include "posix/wave_sound.h"
 #include "script_line.h"
-#include "sim/world.h"
 #include "stage.h"
 #include "ui/terminal_app.h"
 #include "verb_table.h"
+#include "world/world.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "sim/world.h"
 #include "ui/fitted_line.h"
 #include "ui/session.h"
+#include "world/world.h"
 
 namespace jelt::ui {
 

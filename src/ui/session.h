@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "app/program.h"
-#include "sim/world.h"
+#include "world/world.h"
 
 namespace jelt::ui {
 

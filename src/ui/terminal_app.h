@@ -22,7 +22,6 @@
 #include "platform/profile_store.h"
 #include "platform/sound.h"
 #include "platform/system_info.h"
-#include "sim/world.h"
 #include "ui/command_list_panel.h"
 #include "ui/directory_panel.h"
 #include "ui/host_system_info.h"
@@ -41,6 +40,7 @@
 #include "ui/terminal_signals.h"
 #include "ui/terminal_ui.h"
 #include "ui/terminal_view.h"
+#include "world/world.h"
 
 namespace jelt::ui {
 
