@@ -9,7 +9,8 @@
 //                                               "_Oscar_IconBtn" (send)
 //   "#32770" "Information"                      the notice for a message that cannot go
 //
-// This side speaks UTF-8; inside AIM text is Windows-1252.
+// This side speaks UTF-8; inside AIM text is Windows-1252. The world speaks to AIM only
+// through the protocol (programs/protocol), to AIM's control window.
 #pragma once
 
 #include <functional>
@@ -19,10 +20,12 @@
 #include <string_view>
 
 #include "sim/desktop_process.h"
+#include "world/program_link.h"
 
 namespace jelt::sim {
 
 namespace aim {
+class AimControl;
 class AimProgram;
 }  // namespace aim
 
@@ -47,7 +50,10 @@ class AimClient {
  private:
   Desktop& desktop_;
   std::set<std::string> refused_;  // UTF-8, lower-cased
+  ProgramLink link_;
+  Hwnd control_ = 0;
   std::unique_ptr<aim::AimProgram> program_;
+  std::unique_ptr<aim::AimControl> aim_control_;
   // After the program: the windows go, and their objects with them, while it still exists.
   std::unique_ptr<DesktopProcess> process_;
 };

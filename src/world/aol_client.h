@@ -31,12 +31,14 @@
 // The client's instant-message link is "aol://9293:" followed by the screen name; its menu
 // bar's "Sign Off" command signs the member off. The client's faults (ignored Enter presses,
 // ignored links, closing) come from the world's fault plan. This side speaks UTF-8; inside
-// the client text is Windows-1252.
+// the client text is Windows-1252. Everything the world does to the client or asks of it
+// goes through the protocol (programs/protocol), to the client's control window.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -44,13 +46,13 @@
 
 #include "sim/desktop_process.h"
 #include "sim/fault_plan.h"
+#include "world/program_link.h"
 
 namespace jelt::sim {
 
 namespace client {
 class AolProgram;
-class ChatRoom;
-class MainFrame;
+class ClientControl;
 }  // namespace client
 
 class AolClient {
@@ -151,11 +153,14 @@ class AolClient {
  private:
   // Starts the client program, with the member signed on.
   void Start();
-  // Runs a piece of the world's doing inside the client: on its main window, or on the room
-  // the member is in, when there is one.
-  void OnFrame(const std::function<void(client::MainFrame&)>& step);
-  void InRoom(const std::function<void(client::ChatRoom&)>& step);
-  Hwnd RoomWindow(win32::HWND (client::ChatRoom::*window)() const);
+  // Sends the client a message of the protocol, its texts in UTF-8; false when the client
+  // did not take it.
+  bool Send(programs::protocol::Kind kind, const std::vector<std::string>& fields = {});
+  std::optional<std::vector<std::string>> Ask(programs::protocol::Kind kind) const;
+  // What the client tells the world.
+  void Heard(const programs::protocol::Message& message);
+  // One of the client's windows, by its place in the answer to kAskWindows.
+  Hwnd WindowAt(std::size_t place);
   void Tell(const std::string& event);
   void WindowChanged(Hwnd window, Desktop::WindowChange change);
 
@@ -167,7 +172,12 @@ class AolClient {
   std::vector<std::string> people_;  // UTF-8
   std::size_t transcript_limit_;
   std::set<std::string> offline_;  // UTF-8, as the script named them
+  // What this copy of the client was asked to do, UTF-8.
+  std::vector<std::string> record_;
+  std::unique_ptr<ProgramLink> link_;
+  Hwnd control_ = 0;
   std::unique_ptr<client::AolProgram> program_;
+  std::unique_ptr<client::ClientControl> client_control_;
   // After the program: the windows go, and their objects with them, while it still exists.
   std::unique_ptr<DesktopProcess> process_;
 };

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "programs/protocol/message_kinds.h"
+#include "sim/desktop_process.h"
 #include "sim/win32_api.h"
 #include "support/temp_dir.h"
 #include "world/world.h"
@@ -114,6 +116,49 @@ TEST(AolClientFaultTest, TheClientClosesWhenTheFaultPlanSays) {
     EXPECT_FALSE(world.client.Running()) << c.fault;
     EXPECT_EQ(world.desktop.FindWindowA("AOL Frame25", nullptr), 0u) << c.fault;
   }
+}
+
+// The client's control window takes what decodes and drops the rest whole, saying so to the
+// sender; nothing the world sends can break the client.
+TEST_F(AolClientTest, TheControlWindowDropsMalformedMessagesWhole) {
+  std::vector<std::string> lines;
+  world_.client.on_transcript_line = [&](const std::string& line) { lines.push_back(line); };
+  DesktopProcess sender{desktop_, "sender"};
+  const HWND control = sender.Run([&] {
+    for (HWND found = FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); found != nullptr;
+         found = FindWindowExA(HWND_MESSAGE, found, nullptr, nullptr)) {
+      DWORD process = 0;
+      GetWindowThreadProcessId(found, &process);
+      if (process == world_.client.ProcessId()) return found;
+    }
+    return HWND{nullptr};
+  });
+  ASSERT_NE(control, nullptr);
+  const auto say = static_cast<ULONG_PTR>(programs::protocol::Kind::kSay);
+  struct Case {
+    ULONG_PTR kind;
+    std::string payload;
+    bool null_data;
+    LRESULT taken;
+  };
+  const Case cases[] = {
+      {say, "3:Bob2:hi", false, TRUE},     {say, "3:Bob", false, FALSE},  // a field short
+      {say, "3:Bob9:hi", false, FALSE},                                   // a field past the end
+      {say, "3:Bob2:hi", true, FALSE},                                    // a length with no bytes
+      {0xFFFF, "3:Bob2:hi", false, FALSE},                                // no such kind
+  };
+  for (const Case& c : cases) {
+    std::string payload = c.payload;
+    COPYDATASTRUCT data{c.kind, static_cast<DWORD>(payload.size()),
+                        c.null_data ? nullptr : payload.data()};
+    EXPECT_EQ(sender.Run([&] {
+      return SendMessageA(control, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+    }),
+              c.taken)
+        << c.payload;
+  }
+  EXPECT_EQ(lines, std::vector<std::string>{"Bob:\thi"});
+  EXPECT_TRUE(world_.client.SignedOn());
 }
 
 }  // namespace

@@ -108,8 +108,11 @@ class AolProgram {
 
   // What the client was asked to do, in order: "link TEXT", "menu ITEM", "ignore NAME",
   // "unignore NAME", "icon N", "box closed".
-  void Record(std::string entry) { record_.push_back(std::move(entry)); }
-  const std::vector<std::string>& Records() const { return record_; }
+  // The service keeps the record; the client tells each entry to on_record.
+  void Record(const std::string& entry) {
+    if (on_record) on_record(entry);
+  }
+  std::function<void(const std::string& entry)> on_record;
   // Each line a transcript receives, "NAME:\tTEXT", as it is added.
   std::function<void(const std::string& line)> on_transcript_line;
   // What the client did that the service or a person would see besides the room's lines:
@@ -136,7 +139,6 @@ class AolProgram {
   std::map<std::string, bool> privacy_{{"Allow all members", true},
                                        {"Apply to my Buddy List", true}};
   std::size_t transcript_limit_ = TranscriptControl::kDefaultLimit;
-  std::vector<std::string> record_;
 };
 
 // Screen names as the client compares them.

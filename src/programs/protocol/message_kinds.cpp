@@ -36,10 +36,8 @@ constexpr std::array kKinds = {
     KindRow{Kind::kOpenUpload,         "OpenUpload",        1, 1},
     KindRow{Kind::kCloseUpload,        "CloseUpload",       0, 0},
     KindRow{Kind::kSetFault,           "SetFault",          1, kAny},
-    KindRow{Kind::kAskRecord,          "AskRecord",         0, 0},
     KindRow{Kind::kAskTranscript,      "AskTranscript",     0, 0},
     KindRow{Kind::kAskInput,           "AskInput",          0, 0},
-    KindRow{Kind::kAskIgnoring,        "AskIgnoring",       1, 1},
     KindRow{Kind::kAskSignedOn,        "AskSignedOn",       0, 0},
     KindRow{Kind::kAskWindows,         "AskWindows",        0, 0},
     KindRow{Kind::kAimSetRefused,      "AimSetRefused",     2, 2},
@@ -50,6 +48,8 @@ constexpr std::array kKinds = {
     KindRow{Kind::kTranscriptLine,     "TranscriptLine",    1, 1},
     KindRow{Kind::kMessageBoxShown,    "MessageBoxShown",   1, 1},
     KindRow{Kind::kEvent,              "Event",             1, 1},
+    KindRow{Kind::kStarted,            "Started",           0, 0},
+    KindRow{Kind::kRecorded,           "Recorded",          1, 1},
 };
 // clang-format on
 

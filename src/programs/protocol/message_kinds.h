@@ -43,11 +43,9 @@ enum class Kind : std::uint32_t {
   kCloseDownload,       //
   kOpenUpload,          // status
   kCloseUpload,         //
-  kSetFault,            // name, values...: one of the client's faults (fault names below)
-  kAskRecord,           // answered with what the client was asked to do, an entry a field
+  kSetFault,            // name, values...: one of the client's faults
   kAskTranscript,       // answered with the room's transcript, a line a field
   kAskInput,            // answered with the input box's text
-  kAskIgnoring,         // name; answered with a flag
   kAskSignedOn,         // answered with a flag
   kAskWindows,          // answered with the handles of the main window, the MDI client, the
                         // room, its input box, transcript and people list, and the welcome
@@ -67,6 +65,8 @@ enum class Kind : std::uint32_t {
   kTranscriptLine,   // line: a line added to the room's transcript
   kMessageBoxShown,  // text
   kEvent,            // text: "[im] NAME: TEXT" and the other records of what a program did
+  kStarted,          // a program has started: its control window is the sender
+  kRecorded,         // entry: what the client was asked to do ("link TEXT", "menu ITEM", ...)
 };
 
 // Field counts a kind allows; kAnyCount leaves the upper bound open.
