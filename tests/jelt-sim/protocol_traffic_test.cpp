@@ -40,6 +40,15 @@ TEST(ProtocolTraffic, EachWorldLineOfAProgramReachesItAsMessages) {
       "signon JaneDoe",
       "aim JaneDoe",
       "aimoffline Ann",
+      "fault slow 2",
+      "fault refuse",
+      "fault accept",
+      "fault torn",
+      "fault backwards",
+      "fault backwards off",
+      "fault nolink",
+      "fault link",
+      "fault close",
   };
   test::TempDir home;
   sim::WorldOptions options;

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <vector>
 
+#include "programs/client/client_faults.h"
 #include "programs/client/win32.h"
 #include "programs/shared/transcript_control.h"
-#include "sim/fault_plan.h"
 
 namespace jelt::sim::client {
 
@@ -27,7 +27,7 @@ class MainFrame;
 
 class AolProgram {
  public:
-  AolProgram(std::string member, FaultPlan& faults) : member_(std::move(member)), faults_(faults) {}
+  explicit AolProgram(std::string member) : member_(std::move(member)) {}
   AolProgram(const AolProgram&) = delete;
   AolProgram& operator=(const AolProgram&) = delete;
 
@@ -47,9 +47,9 @@ class AolProgram {
   //   DispatchMessageA(&msg); }
   // where GetMessageA waits for the next message. The simulated desktop cannot wait on its
   // one thread; it runs a turn whenever messages wait, and the turn takes them as the loop
-  // would, asking the fault plan before each whether the client closes now.
+  // would, asking its faults before each whether the client closes now.
   void MessageLoopTurn();
-  // Closes the client, every window of it, when the fault plan says it closes now; says
+  // Closes the client, every window of it, when its faults say it closes now; says
   // whether it did.
   bool CloseIfFaulted();
 
@@ -60,7 +60,8 @@ class AolProgram {
   void SignOn(std::string member);
   // Signs the member off through the client's own sign-off: every client window closes.
   void SignOff();
-  FaultPlan& Faults() { return faults_; }
+  // What goes wrong in the client, as the world sets it.
+  ClientFaults& Faults() { return faults_; }
 
   // Opens what a link typed into the link box stands for; links the client does not know
   // open nothing, and nothing opens while the member is signed off.
@@ -127,7 +128,7 @@ class AolProgram {
   void EnterRoom(const std::string& name);
 
   std::string member_;
-  FaultPlan& faults_;
+  ClientFaults faults_;
   HWND main_ = nullptr;
   bool signed_on_ = false;
   bool takes_ims_ = true;

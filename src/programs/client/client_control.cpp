@@ -72,6 +72,7 @@ ClientControl::Action ClientControl::ActionFor(Kind kind) {
       Row{Kind::kCloseDownload,      &C::CloseDownload},
       Row{Kind::kOpenUpload,         &C::OpenUpload},
       Row{Kind::kCloseUpload,        &C::CloseUpload},
+      Row{Kind::kSetFault,           &C::SetFault},
       Row{Kind::kAskTranscript,      &C::AskTranscript},
       Row{Kind::kAskInput,           &C::AskInput},
       Row{Kind::kAskSignedOn,        &C::AskSignedOn},
@@ -214,6 +215,11 @@ void ClientControl::OpenUpload(const Fields& fields) {
 
 void ClientControl::CloseUpload(const Fields&) {
   if (MainFrame* frame = Frame()) frame->CloseUpload();
+}
+
+// A close the world plans is the client's to do at once, as at a turn of its message loop.
+void ClientControl::SetFault(const Fields& fields) {
+  if (program_.Faults().Set(fields) && fields[0] == "close") program_.CloseIfFaulted();
 }
 
 void ClientControl::AskTranscript(const Fields&) {

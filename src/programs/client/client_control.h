@@ -63,6 +63,7 @@ class ClientControl {
   void CloseDownload(const Fields& fields);
   void OpenUpload(const Fields& fields);
   void CloseUpload(const Fields& fields);
+  void SetFault(const Fields& fields);
   void AskTranscript(const Fields& fields);
   void AskInput(const Fields& fields);
   void AskSignedOn(const Fields& fields);

@@ -1,6 +1,6 @@
 // The link box of the main window's toolbar: Windows' own "Edit", subclassed so that Enter
 // takes the link typed into it (without the spaces at its end): the client records it and,
-// a moment later, opens what it stands for, unless the fault plan has it ignore links.
+// a moment later, opens what it stands for, unless the world has it ignore links (client_faults.h).
 // Everything else the box leaves to the "Edit" it is.
 #pragma once
 
