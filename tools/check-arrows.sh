@@ -8,7 +8,7 @@
 # use platform only, and sim, the simulated desktop, runs on this machine's disk and measures
 # songs as the real engine does, so it also uses posix. The chat client and AIM (programs) are
 # Win32 programs written against the simulated desktop's API. The world hosts them on the
-# desktop and may use all of the above. The views (ui) run the program in a
+# desktop and may use all of the above, but of the programs only their protocol. The views (ui) run the program in a
 # world and may use all of these. irc, the program's side of an IRC connection (its lines,
 # formatting, pacing, channels, and the sockets and TLS that carry them), uses platform only.
 # Nothing of the program includes sim, posix or win32: the apps wire a world in.
@@ -48,4 +48,11 @@ for folder in src/*/; do
     status=1
   done < <(grep -rn --include='*.h' --include='*.cpp' -E '^#include "[a-z0-9_]+/' "$folder" || true)
 done
+# The world speaks to the programs through their protocol only: of programs/ it may include
+# programs/protocol and nothing else.
+while IFS=: read -r file _ include; do
+  [[ $include == *'"programs/protocol/'* ]] && continue
+  echo "$file includes \"${include#*\"} but world may use only programs/protocol of programs" >&2
+  status=1
+done < <(grep -rn --include='*.h' --include='*.cpp' -E '^#include "programs/' src/world || true)
 exit $status

@@ -5,7 +5,16 @@
 
 #ifdef _WIN32
 #include <windows.h>
-namespace jelt::programs::win32 {}
+namespace jelt::programs::win32 {
+using ::DWORD;
+using ::HMENU;
+using ::HWND;
+using ::LPARAM;
+using ::LRESULT;
+using ::UINT;
+using ::ULONG_PTR;
+using ::WPARAM;
+}  // namespace jelt::programs::win32
 #else
 #include "sim/win32_api.h"
 namespace jelt::programs::win32 {

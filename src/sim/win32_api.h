@@ -14,6 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "platform/win32_types.h"
 
@@ -115,6 +117,13 @@ struct COPYDATASTRUCT {
   PVOID lpData;
 };
 using PCOPYDATASTRUCT = COPYDATASTRUCT*;
+
+// What an "MDIClient" takes at its creation (CreateWindowExA's lpParam): the window menu it
+// lists its windows in, and the id of its first window.
+struct CLIENTCREATESTRUCT {
+  HANDLE hWindowMenu;
+  UINT idFirstChild;
+};
 
 struct MSG {
   HWND hwnd;
@@ -319,6 +328,14 @@ BOOL WriteProcessMemory(HANDLE hProcess, LPVOID lpBaseAddress, LPCVOID lpBuffer,
 void ExitProcess(UINT uExitCode);
 
 // --- The simulated desktop's side.
+
+// What a program's WinMain leaves on the simulated desktop, whose one thread cannot wait in
+// GetMessageA: the program's state, which whoever started it keeps until the process has
+// ended, and one turn of its message loop, which the desktop runs whenever messages wait.
+struct StartedProgram {
+  std::shared_ptr<void> state;
+  std::function<void()> message_loop_turn;
+};
 
 // While a scope lives, the calls above are made by the program it names. Scopes nest: a
 // program that sends a message to another's window runs that window's procedure as the

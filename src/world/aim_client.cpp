@@ -1,8 +1,7 @@
 #include "world/aim_client.h"
 
 #include "platform/text.h"
-#include "programs/aim/aim_control.h"
-#include "programs/aim/aim_program.h"
+#include "world/program_images.h"
 
 namespace jelt::sim {
 
@@ -24,21 +23,19 @@ AimClient::~AimClient() {
 
 void AimClient::Start(std::string_view screen_name) {
   Stop();
-  program_ = std::make_unique<aim::AimProgram>(Utf8ToCp1252(screen_name));
   process_ = std::make_unique<DesktopProcess>(desktop_, "aim");
-  process_->Run([this] {
-    program_->Start();
-    aim_control_ = std::make_unique<aim::AimControl>(*program_, win32::HwndOf(link_.Window()));
-  });
-  control_ = link_.FindControl(aim::AimControl::kClassName, process_->ProcessId());
+  const std::string command_line = std::to_string(link_.Window()) + " " + Utf8ToCp1252(screen_name);
+  win32::StartedProgram started =
+      process_->Run([&] { return programs::AimMain(command_line.c_str()); });
+  program_ = std::move(started.state);
+  control_ = link_.FindControl("Jelt AIM Control", process_->ProcessId());
   for (const std::string& name : refused_)
     link_.Send(control_, {Kind::kAimSetRefused, {Utf8ToCp1252(name), "1"}});
-  process_->SetMessageLoop([this] { program_->MessageLoopTurn(); });
+  if (started.message_loop_turn) process_->SetMessageLoop(std::move(started.message_loop_turn));
 }
 
 void AimClient::Stop() {
   process_.reset();
-  aim_control_.reset();
   program_.reset();
   control_ = 0;
 }

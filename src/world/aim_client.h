@@ -24,11 +24,6 @@
 
 namespace jelt::sim {
 
-namespace aim {
-class AimControl;
-class AimProgram;
-}  // namespace aim
-
 class AimClient {
  public:
   explicit AimClient(Desktop& desktop);
@@ -52,8 +47,8 @@ class AimClient {
   std::set<std::string> refused_;  // UTF-8, lower-cased
   ProgramLink link_;
   Hwnd control_ = 0;
-  std::unique_ptr<aim::AimProgram> program_;
-  std::unique_ptr<aim::AimControl> aim_control_;
+  // The program's state, kept until its process has ended.
+  std::shared_ptr<void> program_;
   // After the program: the windows go, and their objects with them, while it still exists.
   std::unique_ptr<DesktopProcess> process_;
 };

@@ -50,11 +50,6 @@
 
 namespace jelt::sim {
 
-namespace client {
-class AolProgram;
-class ClientControl;
-}  // namespace client
-
 class AolClient {
  public:
   AolClient(Desktop& desktop, FaultPlan& faults, std::string_view member);
@@ -176,8 +171,8 @@ class AolClient {
   std::vector<std::string> record_;
   std::unique_ptr<ProgramLink> link_;
   Hwnd control_ = 0;
-  std::unique_ptr<client::AolProgram> program_;
-  std::unique_ptr<client::ClientControl> client_control_;
+  // The client program's state, kept until its process has ended.
+  std::shared_ptr<void> program_;
   // After the program: the windows go, and their objects with them, while it still exists.
   std::unique_ptr<DesktopProcess> process_;
 };

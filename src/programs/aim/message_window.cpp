@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "programs/aim/oscar_button.h"
+#include "programs/shared/modal_calls.h"
 
 namespace jelt::sim::aim {
 
@@ -51,7 +52,7 @@ void MessageWindow::Send() {
   if (to.empty() || program_.Refuses(to)) {
     program_.Tell("[aim refused] " + to);
     const std::string notice = to + " is not available to receive Instant Messages.";
-    MessageBoxA(Handle(), notice.c_str(), "Information", MB_OK | MB_ICONASTERISK);
+    programs::ShowBox(Handle(), notice.c_str(), "Information", MB_OK | MB_ICONASTERISK);
     return;
   }
   program_.Tell("[aim] " + to + ": " + text);

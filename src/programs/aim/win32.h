@@ -2,10 +2,10 @@
 // desktop, the desktop's shim.
 #pragma once
 
-#include "sim/win32_api.h"
+#include "programs/win32.h"
 
 namespace jelt::sim::aim {
 
-using namespace jelt::sim::win32;
+using namespace jelt::programs::win32;
 
 }  // namespace jelt::sim::aim

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "programs/client/chat_room.h"
-#include "sim/window_text.h"
+#include "programs/shared/window_text.h"
 
 namespace jelt::sim::client {
 
@@ -39,13 +39,13 @@ void InputBox::SetDraft(const std::string& text) {
 LRESULT InputBox::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_SETTEXT:
-      draft_ = OneLine(TextOf(lparam));
+      draft_ = OneLine(programs::TextOf(lparam));
       Select(0, 0);
       return 1;
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(draft_.size());
     case WM_GETTEXT:
-      return CopyOut(draft_, lparam, wparam);
+      return programs::CopyOut(draft_, lparam, wparam);
     case WM_CHAR:
       if (wparam == VK_RETURN) {
         Send();

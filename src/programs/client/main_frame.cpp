@@ -8,6 +8,7 @@
 #include "programs/client/link_box.h"
 #include "programs/client/privacy_window.h"
 #include "programs/client/send_im_window.h"
+#include "programs/shared/modal_calls.h"
 
 namespace jelt::sim::client {
 
@@ -18,6 +19,8 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr WORD kFirstIconId = 100;
 constexpr WORD kMailIconId = kFirstIconId + 2;
 constexpr WORD kFirstMailItemId = 200;
+// The id Windows gives the first window inside the MDI client.
+constexpr UINT kFirstMdiChildId = 50000;
 constexpr UINT_PTR kBuddyListTimer = 1;
 // The client takes a moment to open the buddy list.
 constexpr UINT kBuddyListDelay_ms = 250;
@@ -74,7 +77,11 @@ LRESULT MainFrame::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 
 void MainFrame::Build() {
   BuildToolbar();
-  mdi_ = Child(Handle(), "MDIClient", "");
+  // Windows' MDIClient takes its window menu and the id of its first child window at its
+  // creation; the client keeps no window menu.
+  CLIENTCREATESTRUCT mdi_create{nullptr, kFirstMdiChildId};
+  mdi_ = CreateWindowExA(0, "MDIClient", "", kChild, 0, 0, 0, 0, Handle(), nullptr, nullptr,
+                         &mdi_create);
   mail_menu_ = CreatePopupMenu();
   for (std::size_t i = 0; i < MailMenuItems().size(); ++i) {
     AppendMenuA(mail_menu_, MF_STRING, kFirstMailItemId + i, MailMenuItems()[i].c_str());
@@ -129,7 +136,7 @@ void MainFrame::CloseWelcome() {
 }
 
 void MainFrame::ShowMessageBox(const std::string& text) {
-  MessageBoxA(Handle(), text.c_str(), kCaption, MB_OK | MB_ICONEXCLAMATION);
+  programs::ShowBox(Handle(), text.c_str(), kCaption, MB_OK | MB_ICONEXCLAMATION);
 }
 
 void MainFrame::OpenSendIm(const std::string& addressee) {
@@ -254,7 +261,7 @@ void MainFrame::OpenMailBox(const std::string& kind) {
 void MainFrame::OnCommand(WORD id, LPARAM from) {
   const std::size_t items = MailMenuItems().size();
   if (id == kMailIconId && from != 0) {
-    TrackPopupMenu(mail_menu_, TPM_LEFTALIGN, 0, 0, 0, Handle(), nullptr);
+    programs::ShowPopupMenu(mail_menu_, TPM_LEFTALIGN, 0, 0, Handle());
   } else if (id >= kFirstMailItemId && id < kFirstMailItemId + items && from == 0) {
     const std::size_t item = id - kFirstMailItemId;
     program_.Record("menu " + MailMenuItems()[item]);

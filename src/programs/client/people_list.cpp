@@ -13,6 +13,13 @@ constexpr UINT_PTR kMemberWindowTimer = 1;
 // The client takes a moment to open a member window after a double click.
 constexpr UINT kMemberWindowDelay_ms = 150;
 
+// The list's item data and the records hold addresses in 32 bits, as the client's do: the
+// program that reads them (ReadProcessMemory) knows them so. On Windows the client must be a
+// 32-bit program for that to hold; the simulated desktop hands out 32-bit addresses itself.
+#ifdef _WIN32
+static_assert(sizeof(void*) == 4, "the client keeps its addresses in 32 bits: build it for i686");
+#endif
+
 LPVOID At(std::uint32_t address) {
   return reinterpret_cast<LPVOID>(static_cast<UINT_PTR>(address));
 }

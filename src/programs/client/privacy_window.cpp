@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "programs/client/icon_button.h"
+#include "programs/shared/modal_calls.h"
 
 namespace jelt::sim::client {
 
@@ -99,7 +100,8 @@ void PrivacyWindow::Save() {
 }
 
 void PrivacyWindow::Saved() {
-  MessageBoxA(GetAncestor(Handle(), GA_ROOT), kSavedText, kBoxCaption, MB_OK | MB_ICONASTERISK);
+  programs::ShowBox(GetAncestor(Handle(), GA_ROOT), kSavedText, kBoxCaption,
+                    MB_OK | MB_ICONASTERISK);
   DestroyWindow(Handle());  // the window's object goes with it
 }
 

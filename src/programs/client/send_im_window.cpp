@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "programs/client/icon_button.h"
+#include "programs/shared/modal_calls.h"
 
 namespace jelt::sim::client {
 
@@ -64,7 +65,7 @@ void SendImWindow::Answer() {
     const bool on = to == "$im_on";
     program_.SetTakesIms(on);
     program_.Tell(on ? "[ims] on" : "[ims] off");
-    MessageBoxA(
+    programs::ShowBox(
         main,
         on ? "You are now accepting Instant Messages." : "You are now ignoring Instant Messages.",
         kBoxCaption, MB_OK | MB_ICONASTERISK);
@@ -75,7 +76,7 @@ void SendImWindow::Answer() {
     program_.Tell("[im refused] " + addressee_);
     const std::string text = addressee_.empty() ? std::string("Please enter a screen name.")
                                                 : addressee_ + " is not currently signed on.";
-    MessageBoxA(main, text.c_str(), kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
+    programs::ShowBox(main, text.c_str(), kBoxCaption, MB_OK | MB_ICONEXCLAMATION);
     return;
   }
   program_.Tell("[im] " + addressee_ + ": " + TextOf(message_));

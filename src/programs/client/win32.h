@@ -3,10 +3,10 @@
 // <windows.h>. On the simulated desktop it is the desktop's shim.
 #pragma once
 
-#include "sim/win32_api.h"
+#include "programs/win32.h"
 
 namespace jelt::sim::client {
 
-using namespace jelt::sim::win32;
+using namespace jelt::programs::win32;
 
 }  // namespace jelt::sim::client

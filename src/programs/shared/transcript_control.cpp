@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "sim/window_text.h"
+#include "programs/shared/window_text.h"
 
 namespace jelt::sim {
 
@@ -64,7 +64,7 @@ std::optional<Lresult> TranscriptControl::Answer(platform::Uint message, platfor
       return static_cast<Lresult>(text_.size());
     case platform::wm::kGetText:
       Index();
-      return CopyOut(text_, lparam, wparam);
+      return programs::CopyOut(text_, lparam, wparam);
     case platform::wm::kSetText:
       return 1;  // read-only: the client alone adds lines
     case platform::em::kGetModify:
