@@ -29,10 +29,11 @@
 // The client's private-room link is "aol://2719:2-2-" followed by the room's name: a moment
 // later the member is in the room, "[room] CAPTION", or the client answers in a message box.
 // The client's instant-message link is "aol://9293:" followed by the screen name; its menu
-// bar's "Sign Off" command signs the member off. The client's faults (ignored Enter presses,
-// ignored links, closing) come from the world's fault plan. This side speaks UTF-8; inside
-// the client text is Windows-1252. Everything the world does to the client or asks of it
-// goes through the protocol (programs/protocol), to the client's control window.
+// bar's "Sign Off" command signs the member off. The client keeps its own faults (ignored
+// Enter presses, ignored links, closing), which the world's fault plan sets. This side speaks
+// UTF-8; inside the client text is Windows-1252. The client is started through its WinMain
+// (world/program_images.h), and everything the world does to it or asks of it goes through
+// the protocol (programs/protocol), to the client's control window.
 #pragma once
 
 #include <cstddef>
