@@ -15,7 +15,7 @@
 # the chat client and AIM, Win32 programs of their own: they see of the simulated desktop
 # nothing but the shim's header, which stands in for <windows.h>, and nothing includes them
 # but each other and the world's driver, which speaks to them only through their protocol
-# (programs/protocol, plain C++). world is the simulated world as its hosts drive it, over
+# (programs/protocol: its codec in plain C++, and its transport over the same Win32 API). world is the simulated world as its hosts drive it, over
 # the program's host (app), the simulated desktop, the protocol and the ports.
 #
 # The views (ui) use the program's logic only: a view in a folder of its own (headless,
@@ -45,7 +45,7 @@ declare -A allowed=(
   [irc]="irc platform"
   [sim]="sim posix platform"
   [programs]="programs platform sim/win32_api.h"
-  [programs/protocol]="programs/protocol/ platform"
+  [programs/protocol]="programs/protocol/ programs/win32.h platform"
   [world]="world $logic sim posix programs/protocol/"
   [ui]="ui $logic"
   [ui/headless]="ui $logic"

@@ -7,8 +7,8 @@
 #include "platform/ini_file.h"
 #include "platform/text.h"
 #include "script_numbers.h"
-#include "sim/world.h"
 #include "ui/visible_text.h"
+#include "world/world.h"
 
 namespace jelt::scenario {
 

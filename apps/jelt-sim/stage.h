@@ -10,9 +10,9 @@
 #include <utility>
 
 #include "platform/form.h"
-#include "sim/world.h"
 #include "ui/headless/headless_ui.h"
 #include "world/session.h"
+#include "world/world.h"
 
 namespace jelt::scenario {
 

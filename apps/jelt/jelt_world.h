@@ -15,10 +15,10 @@
 #include "platform/profile_store.h"
 #include "platform/sound.h"
 #include "platform/system_info.h"
-#include "sim/world.h"
 #include "ui/host_system_info.h"
 #include "ui/terminal/terminal_world.h"
 #include "world/session.h"
+#include "world/world.h"
 
 namespace jelt::terminal {
 

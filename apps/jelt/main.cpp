@@ -20,10 +20,10 @@
 #include "posix/wave_sound.h"
 #include "script_line.h"
 #include "sim/real_time_source.h"
-#include "sim/world.h"
 #include "stage.h"
 #include "ui/terminal/terminal_app.h"
 #include "verb_table.h"
+#include "world/world.h"
 
 namespace {
 

@@ -76,7 +76,8 @@ Hwnd Desktop::CreateWindow(Dword process_id, std::string_view class_name, std::s
 
 bool Desktop::DestroyWindow(Hwnd handle) {
   Window* window = tree_.Find(handle);
-  if (window == nullptr || handle == tree_.DesktopWindow() || window->being_destroyed) {
+  if (window == nullptr || handle == tree_.DesktopWindow() || handle == tree_.MessageRoot() ||
+      window->being_destroyed) {
     return false;
   }
   window->being_destroyed = true;
@@ -241,6 +242,7 @@ int Desktop::GetClassNameA(Hwnd handle, char* buffer, int max_count) {
 Lresult Desktop::SendMessageA(Hwnd handle, Uint message, Wparam wparam, Lparam lparam) {
   const Window* window = tree_.Find(handle);
   if (window == nullptr) return 0;
+  if (message == win32::WM_COPYDATA) ++copy_data_sent_;
   if (!window->procedure) return DefWindowProc(handle, message, wparam, lparam);
   const WindowProc call = window->procedure;  // the procedure may replace itself or go
   return call(handle, message, wparam, lparam);

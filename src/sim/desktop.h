@@ -121,6 +121,10 @@ class Desktop final : public platform::WindowSystem {
   const Window* Find(Hwnd window) const { return tree_.Find(window); }
   bool IsWindow(Hwnd window) const;
   Hwnd DesktopWindow() const { return tree_.DesktopWindow(); }
+  Hwnd MessageRoot() const { return tree_.MessageRoot(); }
+  // How many WM_COPYDATA messages reached a window: the traffic between the world and its
+  // programs, which goes that way and no other.
+  std::size_t CopyDataSent() const { return copy_data_sent_; }
   // A child's parent; 0 for a top-level window.
   Hwnd Parent(Hwnd window) const;
   std::vector<Hwnd> Children(Hwnd window) const;
@@ -179,6 +183,7 @@ class Desktop final : public platform::WindowSystem {
   SystemClasses system_classes_;
   Dword caller_ = 0;
   Hwnd focus_ = 0;
+  std::size_t copy_data_sent_ = 0;
   platform::Point cursor_{kScreenWidth / 2, kScreenHeight / 2};
 };
 

@@ -1,5 +1,7 @@
 #include "sim/fault_plan.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 namespace jelt::sim {
@@ -20,6 +22,10 @@ void SetMember(std::set<Key>& set, const Key& key, bool member) {
   }
 }
 
+std::string Flag(bool flag) {
+  return flag ? "1" : "0";
+}
+
 }  // namespace
 
 FaultPlan::~FaultPlan() {
@@ -27,31 +33,8 @@ FaultPlan::~FaultPlan() {
     loop_.Cancel(task);
 }
 
-bool FaultPlan::EnterPressIgnored() {
-  if (refusing_lines_) return true;
-  if (ignored_enters_ > 0) {
-    --ignored_enters_;
-    return true;
-  }
-  return Draws(odds_.enter_press_ignored);
-}
-
 bool FaultPlan::MemoryReadFails(platform::Dword process_id) {
   return failing_reads_.count(process_id) != 0 || Draws(odds_.memory_read_fails);
-}
-
-bool FaultPlan::TranscriptReadTorn() {
-  if (torn_reads_ == 0) return false;
-  --torn_reads_;
-  return true;
-}
-
-bool FaultPlan::ClientClosesNow() {
-  if (close_due_) {
-    close_due_ = false;
-    return true;
-  }
-  return Draws(odds_.client_closes);
 }
 
 bool FaultPlan::FileOpenFails(const std::string& path) {
@@ -74,18 +57,54 @@ void FaultPlan::FailFileWrites(const std::string& path, bool fail) {
   SetMember(failing_writes_, PlainPath(path), fail);
 }
 
-void FaultPlan::CloseClientAt(double when) {
-  planned_closes_.push_back(loop_.ScheduleWorld(when, [this] { CloseDue(); }));
+void FaultPlan::IgnoreEnterPresses(int presses) {
+  TellClient({"slow", std::to_string(std::max(presses, 0))});
 }
 
-void FaultPlan::CloseDue() {
-  close_due_ = true;
-  if (wake_client_) wake_client_();
+void FaultPlan::RefuseLines(bool refuse) {
+  refusing_lines_ = refuse;
+  TellClient({"refuse", Flag(refuse)});
+}
+
+void FaultPlan::TearTranscriptReads(int reads) {
+  TellClient({"torn", std::to_string(std::max(reads, 0))});
+}
+
+void FaultPlan::GiveStartsBackwards(bool backwards) {
+  starts_backwards_ = backwards;
+  TellClient({"backwards", Flag(backwards)});
+}
+
+void FaultPlan::IgnoreLinks(bool ignore) {
+  ignoring_links_ = ignore;
+  TellClient({"nolink", Flag(ignore)});
+}
+
+void FaultPlan::CloseClientAt(double when) {
+  planned_closes_.push_back(loop_.ScheduleWorld(when, [this] { TellClient({"close"}); }));
 }
 
 void FaultPlan::DrawFrom(platform::Random& random, const FaultOdds& odds) {
   random_ = &random;
   odds_ = odds;
+  char enter[32], close[32];
+  std::snprintf(enter, sizeof enter, "%.17g", odds.enter_press_ignored);
+  std::snprintf(close, sizeof close, "%.17g", odds.client_closes);
+  if (odds.enter_press_ignored <= 0 && odds.client_closes <= 0) return;
+  client_odds_ = {"odds", std::to_string(random.Next()), enter, close};
+  TellClient(client_odds_);
+}
+
+std::vector<std::vector<std::string>> FaultPlan::LastingClientFaults() const {
+  std::vector<std::vector<std::string>> faults = {{"refuse", Flag(refusing_lines_)},
+                                                  {"nolink", Flag(ignoring_links_)},
+                                                  {"backwards", Flag(starts_backwards_)}};
+  if (!client_odds_.empty()) faults.push_back(client_odds_);
+  return faults;
+}
+
+void FaultPlan::TellClient(const std::vector<std::string>& fault) {
+  if (client_sink_) client_sink_(fault);
 }
 
 bool FaultPlan::Draws(double odds) {

@@ -1,11 +1,12 @@
-// What goes wrong on the simulated desktop, and when, in one place. The simulated programs
-// ask the plan at their points of failure: the client when an Enter press reaches its chat
-// room's input box with a line in it, when a link is typed into its link box, when its
-// transcript is read, and at each turn of its message loop whether it closes now; the desktop when
-// a program reads another program's memory; the program's files (RecordingFiles) when the program
-// opens a file or writes into one. A script sets the faults line by line; a world drawn from a seed
-// hands the plan its random generator, and every point then also fails with its odds, so that the
-// same seed gives the same faults.
+// What goes wrong in the simulated world, and when, in one place. The desktop asks the plan
+// when a program reads another program's memory, and the program's files (RecordingFiles)
+// when the program opens a file or writes into one. The client keeps its own faults (Enter
+// presses it ignores, links it ignores, transcript reads that come apart, its closing): the
+// plan passes on what a script sets for them, as the fault's name and values, to whoever runs
+// the client, which tells the client through the protocol. A script sets the faults line by
+// line; a world drawn from a seed hands the plan its random generator, and every point then
+// also fails with its odds, so that the same seed gives the same faults: the client's with a
+// seed drawn from the generator for a generator of the client's own.
 #pragma once
 
 #include <functional>
@@ -38,20 +39,8 @@ class FaultPlan {
 
   // --- The points of failure.
 
-  // Whether the client ignores this Enter press: the line stays in the input box.
-  bool EnterPressIgnored();
-  // Whether the client ignores the links typed into its link box: it opens nothing.
-  bool LinksIgnored() const { return ignoring_links_; }
   // Whether this read of the program's memory fails.
   bool MemoryReadFails(platform::Dword process_id);
-  // Whether this read of the chat room's transcript comes apart, as a read does when the
-  // client adds a line while it is being read: asked when the transcript's line count is.
-  bool TranscriptReadTorn();
-  // Whether the transcript gives the starts of its lines going backwards: every line after the
-  // first starts where the line before it does.
-  bool TranscriptStartsBackwards() const { return starts_backwards_; }
-  // Whether the client closes now, every window of it gone.
-  bool ClientClosesNow();
   // Whether this open of the file at the path fails, as if it could not be opened; whether
   // this write into it fails before a byte gets there. A path names a file as the program
   // names it, a relative one from the current directory.
@@ -60,22 +49,23 @@ class FaultPlan {
 
   // --- Faults set by a script.
 
-  // The client ignores the next `presses` Enter presses.
-  void IgnoreEnterPresses(int presses) { ignored_enters_ = presses; }
+  // The client ignores the next `presses` Enter presses (the line stays in the input box).
+  void IgnoreEnterPresses(int presses);
   // The client ignores every Enter press until this is called again with false.
-  void RefuseLines(bool refuse) { refusing_lines_ = refuse; }
+  void RefuseLines(bool refuse);
   void FailMemoryReads(platform::Dword process_id, bool fail);
-  // The next `reads` reads of the transcript come apart.
-  void TearTranscriptReads(int reads) { torn_reads_ = reads; }
-  // The transcript gives its lines' starts going backwards until this is called again with
-  // false.
-  void GiveStartsBackwards(bool backwards) { starts_backwards_ = backwards; }
-  // The client ignores the links typed into its link box until this is called again with
-  // false.
-  void IgnoreLinks(bool ignore) { ignoring_links_ = ignore; }
+  // The next `reads` reads of the transcript come apart, as a read does when the client adds a
+  // line while it is being read (its line count is one more than the lines there are).
+  void TearTranscriptReads(int reads);
+  // The transcript gives its lines' starts going backwards (every line after the first starts
+  // where the line before it does) until this is called again with false.
+  void GiveStartsBackwards(bool backwards);
+  // The client ignores the links typed into its link box (it opens nothing) until this is
+  // called again with false.
+  void IgnoreLinks(bool ignore);
   // The client closes now, or at a moment of the loop's clock, as an event of the world (a
   // moment that has come meaning the loop's next pass).
-  void CloseClient() { CloseDue(); }
+  void CloseClient() { TellClient({"close"}); }
   void CloseClientAt(double when);
   // Every open of the file, or every write into it, fails until this is called again with
   // false.
@@ -86,28 +76,31 @@ class FaultPlan {
   // own and must outlive the plan.
   void DrawFrom(platform::Random& random, const FaultOdds& odds);
 
-  // How the plan has the client ask ClientClosesNow at a moment a close was planned for;
-  // set by whoever runs the client, and cleared (with nullptr) when it stops.
-  void SetClientWaker(std::function<void()> wake) { wake_client_ = std::move(wake); }
+  // Where the client's faults go, as the fault's name and values (programs/client/
+  // client_faults.h): set by whoever runs the client, and cleared (with nullptr) when it stops.
+  using ClientFaultSink = std::function<void(const std::vector<std::string>& fault)>;
+  void SetClientFaultSink(ClientFaultSink sink) { client_sink_ = std::move(sink); }
+  // The client's faults that last until the script changes them, for a client that starts
+  // again: they are its from its start.
+  std::vector<std::vector<std::string>> LastingClientFaults() const;
 
  private:
   // Whether a point fails by chance, drawing only when it has odds.
   bool Draws(double odds);
-  void CloseDue();
+  void TellClient(const std::vector<std::string>& fault);
 
   BasicEventLoop& loop_;
-  int ignored_enters_ = 0;
   bool refusing_lines_ = false;
   bool ignoring_links_ = false;
-  int torn_reads_ = 0;
   bool starts_backwards_ = false;
+  // The client's chances and its generator's seed, as the client was told them.
+  std::vector<std::string> client_odds_;
   std::set<platform::Dword> failing_reads_;
   // Absolute and without "." or "..", so that a file counts however it is named.
   std::set<std::string> failing_opens_;
   std::set<std::string> failing_writes_;
-  bool close_due_ = false;
   std::vector<platform::EventLoop::TaskId> planned_closes_;
-  std::function<void()> wake_client_;
+  ClientFaultSink client_sink_;
   platform::Random* random_ = nullptr;
   FaultOdds odds_;
 };

@@ -108,13 +108,17 @@ HWND CreateWindowExA(DWORD dwExStyle, LPCSTR lpClassName, LPCSTR lpWindowName, D
                        lpWindowName,
                        lpClassName,
                        dwExStyle};
-  const platform::Hwnd related = HandleOf(hWndParent);
+  // A message-only window hangs under the desktop's root of them, as a child hangs under
+  // its parent.
+  const bool message_only = hWndParent == HWND_MESSAGE;
+  const platform::Hwnd related =
+      message_only ? running->desktop().MessageRoot() : HandleOf(hWndParent);
   return HwndOf(
       running->desktop().CreateWindow({.process_id = running->process_id(),
                                        .class_name = lpClassName,
                                        .caption = lpWindowName == nullptr ? "" : lpWindowName,
-                                       .parent = child ? related : 0,
-                                       .owner = child ? 0 : related,
+                                       .parent = child || message_only ? related : 0,
+                                       .owner = child || message_only ? 0 : related,
                                        .visible = (dwStyle & WS_VISIBLE) != 0,
                                        .id = child ? reinterpret_cast<std::uintptr_t>(hMenu) : 0,
                                        .create_params = reinterpret_cast<Lparam>(&create)}));
@@ -173,6 +177,23 @@ BOOL IsWindow(HWND hWnd) {
 
 HWND GetParent(HWND hWnd) {
   return running == nullptr ? nullptr : HwndOf(running->desktop().Parent(HandleOf(hWnd)));
+}
+
+HWND FindWindowExA(HWND hWndParent, HWND hWndChildAfter, LPCSTR lpszClass, LPCSTR lpszWindow) {
+  if (running == nullptr) return nullptr;
+  Desktop& desktop = running->desktop();
+  const platform::Hwnd parent =
+      hWndParent == HWND_MESSAGE ? desktop.MessageRoot() : HandleOf(hWndParent);
+  return HwndOf(desktop.FindWindowExA(parent, HandleOf(hWndChildAfter), lpszClass, lpszWindow));
+}
+
+DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId) {
+  if (running == nullptr) return 0;
+  platform::Dword process_id = 0;
+  const platform::Dword thread =
+      running->desktop().GetWindowThreadProcessId(HandleOf(hWnd), &process_id);
+  if (lpdwProcessId != nullptr) *lpdwProcessId = process_id;
+  return thread;
 }
 
 HWND GetAncestor(HWND hwnd, UINT gaFlags) {

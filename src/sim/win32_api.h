@@ -14,6 +14,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
 
 #include "platform/win32_types.h"
 
@@ -45,6 +47,11 @@ using LPCSTR = const char*;
 using LPSTR = char*;
 using LPVOID = void*;
 using LPCVOID = const void*;
+using PVOID = void*;
+using ULONG_PTR = std::uintptr_t;
+
+inline constexpr BOOL FALSE = 0;
+inline constexpr BOOL TRUE = 1;
 using HANDLE = void*;
 
 struct HWND__;
@@ -102,6 +109,22 @@ struct RECT {
   LONG bottom;
 };
 
+// What WM_COPYDATA carries in lparam: a number and a block of bytes, which the receiver
+// reads before it returns and must not keep.
+struct COPYDATASTRUCT {
+  ULONG_PTR dwData;
+  DWORD cbData;
+  PVOID lpData;
+};
+using PCOPYDATASTRUCT = COPYDATASTRUCT*;
+
+// What an "MDIClient" takes at its creation (CreateWindowExA's lpParam): the window menu it
+// lists its windows in, and the id of its first window.
+struct CLIENTCREATESTRUCT {
+  HANDLE hWindowMenu;
+  UINT idFirstChild;
+};
+
 struct MSG {
   HWND hwnd;
   UINT message;
@@ -121,6 +144,7 @@ inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
+inline constexpr UINT WM_COPYDATA = 0x004A;
 inline constexpr UINT BM_GETCHECK = 0x00F0;
 inline constexpr UINT BM_SETCHECK = 0x00F1;
 inline constexpr UINT WM_CHAR = 0x0102;
@@ -165,6 +189,9 @@ inline constexpr DWORD WS_VISIBLE = 0x10000000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;
 
 // GetWindowLongPtrA and SetWindowLongPtrA.
+// The parent of a message-only window, and where FindWindowExA looks for one.
+inline HWND__* const HWND_MESSAGE = reinterpret_cast<HWND__*>(static_cast<std::intptr_t>(-3));
+
 inline constexpr int GWLP_WNDPROC = -4;
 inline constexpr int GWLP_ID = -12;
 inline constexpr int GWLP_USERDATA = -21;
@@ -239,6 +266,10 @@ LONG_PTR GetWindowLongPtrA(HWND hWnd, int nIndex);
 LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 BOOL IsWindow(HWND hWnd);
 HWND GetParent(HWND hWnd);
+// The first child of hWndParent (the desktop when null, the message-only windows when
+// HWND_MESSAGE) after hWndChildAfter whose class and caption match; a null name matches any.
+HWND FindWindowExA(HWND hWndParent, HWND hWndChildAfter, LPCSTR lpszClass, LPCSTR lpszWindow);
+DWORD GetWindowThreadProcessId(HWND hWnd, DWORD* lpdwProcessId);
 HWND GetAncestor(HWND hwnd, UINT gaFlags);
 // A window's first child (GW_CHILD) or next sibling (GW_HWNDNEXT), in z-order.
 HWND GetWindow(HWND hWnd, UINT uCmd);
@@ -297,6 +328,14 @@ BOOL WriteProcessMemory(HANDLE hProcess, LPVOID lpBaseAddress, LPCVOID lpBuffer,
 void ExitProcess(UINT uExitCode);
 
 // --- The simulated desktop's side.
+
+// What a program's WinMain leaves on the simulated desktop, whose one thread cannot wait in
+// GetMessageA: the program's state, which whoever started it keeps until the process has
+// ended, and one turn of its message loop, which the desktop runs whenever messages wait.
+struct StartedProgram {
+  std::shared_ptr<void> state;
+  std::function<void()> message_loop_turn;
+};
 
 // While a scope lives, the calls above are made by the program it names. Scopes nest: a
 // program that sends a message to another's window runs that window's procedure as the

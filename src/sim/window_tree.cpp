@@ -33,6 +33,13 @@ WindowTree::WindowTree(Dword system_process) {
   desktop->process_id = system_process;
   desktop->class_name = "#32769";
   windows_.push_back(std::move(desktop));
+  message_root_ = next_handle_;
+  next_handle_ += 2;
+  auto message_root = std::make_unique<Window>();
+  message_root->handle = message_root_;
+  message_root->process_id = system_process;
+  message_root->class_name = "Message";
+  windows_.push_back(std::move(message_root));
 }
 
 std::size_t WindowTree::PlaceOf(Hwnd window) const {
@@ -70,7 +77,7 @@ Hwnd WindowTree::Add(Window window) {
 
 void WindowTree::Remove(Hwnd handle) {
   const Window* window = Find(handle);
-  if (window == nullptr || handle == desktop_) return;
+  if (window == nullptr || handle == desktop_ || handle == message_root_) return;
   if (Window* parent = Find(window->parent)) {
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), handle), siblings.end());
@@ -92,8 +99,10 @@ bool WindowTree::BringToTop(Hwnd handle) {
 std::vector<Hwnd> WindowTree::OutermostWindowsOf(Dword process_id) const {
   std::vector<Hwnd> outermost;
   for (const std::unique_ptr<Window>& window : windows_) {
-    if (window == nullptr || window->process_id != process_id || window->handle == desktop_)
+    if (window == nullptr || window->process_id != process_id || window->handle == desktop_ ||
+        window->handle == message_root_) {
       continue;
+    }
     const Window* parent = Find(window->parent);
     if (parent == nullptr || parent->process_id != process_id) outermost.push_back(window->handle);
   }

@@ -55,9 +55,12 @@ struct Window {
 class WindowTree {
  public:
   // The tree starts with the desktop window, class "#32769", owned by the system's process.
+  // Beside it, also the system's, is the root of the message-only windows (HWND_MESSAGE):
+  // windows that take messages but are neither shown nor found among the desktop's.
   explicit WindowTree(Dword system_process);
 
   Hwnd DesktopWindow() const { return desktop_; }
+  Hwnd MessageRoot() const { return message_root_; }
   Window* Find(Hwnd window);
   const Window* Find(Hwnd window) const;
 
@@ -93,6 +96,7 @@ class WindowTree {
   // made for its whole life, so a pointer to it holds while it lives.
   std::vector<std::unique_ptr<Window>> windows_;
   Hwnd desktop_ = 0;
+  Hwnd message_root_ = 0;
   Hwnd next_handle_ = kFirstHandle;
 };
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/program_host.h"
-#include "sim/world.h"
+#include "world/world.h"
 
 namespace jelt::world {
 

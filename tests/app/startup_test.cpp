@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/ini_file.h"
-#include "sim/world.h"
 #include "support/sim_program.h"
+#include "world/world.h"
 
 namespace jelt::app {
 namespace {

@@ -216,5 +216,41 @@ TEST_F(Win32ApiTest, HeapMemoryIsWhatAnotherProgramReads) {
   world_.desktop.CloseHandle(process);
 }
 
+// A message-only window takes messages (WM_COPYDATA's block of bytes among them, NULs
+// included) but is neither shown nor found among the desktop's windows: only by a search
+// under HWND_MESSAGE. It goes with its program.
+TEST_F(Win32ApiTest, AMessageOnlyWindowIsFoundOnlyUnderHwndMessage) {
+  static std::string copied;
+  const auto take_copy = [](HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) -> LRESULT {
+    if (message != WM_COPYDATA) return DefWindowProcA(hwnd, message, wparam, lparam);
+    const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lparam);
+    copied = std::to_string(data->dwData) + ":" +
+             std::string(static_cast<const char*>(data->lpData), data->cbData);
+    return TRUE;
+  };
+  const HWND control = program_.Run([&] {
+    WNDCLASSA wnd_class{};
+    wnd_class.lpfnWndProc = take_copy;
+    wnd_class.lpszClassName = "Control";
+    RegisterClassA(&wnd_class);
+    return CreateWindowExA(0, "Control", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
+                           nullptr);
+  });
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(world_.desktop.FindWindowA("Control", nullptr), 0u);
+  EXPECT_FALSE(world_.desktop.IsWindowVisible(HandleOf(control)));
+  DesktopProcess other{world_.desktop, "other"};
+  other.Run([&] {
+    EXPECT_EQ(FindWindowExA(nullptr, nullptr, "Control", nullptr), nullptr);
+    EXPECT_EQ(FindWindowExA(HWND_MESSAGE, nullptr, "Control", nullptr), control);
+    char bytes[] = {'a', '\0', 'b'};
+    COPYDATASTRUCT data{7, sizeof bytes, bytes};
+    EXPECT_EQ(SendMessageA(control, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), TRUE);
+  });
+  EXPECT_EQ(copied, std::string("7:a\0b", 5));
+  program_.End();
+  EXPECT_FALSE(world_.desktop.IsWindow(HandleOf(control)));
+}
+
 }  // namespace
 }  // namespace jelt::sim::win32

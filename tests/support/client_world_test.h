@@ -9,9 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "aolwin/client.h"
-#include "sim/world.h"
 #include "support/temp_dir.h"
 #include "ui/headless/headless_ui.h"
+#include "world/world.h"
 
 namespace jelt::test {
 

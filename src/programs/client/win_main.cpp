@@ -1,0 +1,62 @@
+// The client's WinMain. Its command line holds the world's window, in decimal, and the member
+// signed on (the rest of the line): the client registers its classes, opens its main window,
+// signs the member on, makes its control window for the world, and runs its message loop,
+// asking its faults before each message whether it closes now. Built for Windows this is the
+// program's entry; on the simulated desktop the same start-up runs when the world starts the
+// client, and the desktop runs the loop a turn at a time.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "programs/client/aol_program.h"
+#include "programs/client/client_control.h"
+#include "programs/shared/start_line.h"
+
+namespace jelt::sim::client {
+namespace {
+
+// The client's state for as long as it runs: the program, and its end of the protocol.
+struct Client {
+  explicit Client(const programs::StartLine& line) : program(line.name) {
+    program.Start();
+    control = std::make_unique<ClientControl>(program, line.world);
+  }
+
+  AolProgram program;
+  std::unique_ptr<ClientControl> control;
+};
+
+}  // namespace
+}  // namespace jelt::sim::client
+
+#ifdef _WIN32
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR command_line, int) {
+  using jelt::sim::client::Client;
+  const auto line = jelt::programs::ReadStartLine(command_line);
+  if (!line) return 2;
+  Client client(*line);
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    if (client.program.CloseIfFaulted()) break;
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  return 0;
+}
+
+#else
+
+namespace jelt::programs {
+
+sim::win32::StartedProgram ClientMain(const char* command_line) {
+  const auto line = jelt::programs::ReadStartLine(command_line);
+  if (!line) return {};
+  auto client = std::make_shared<sim::client::Client>(*line);
+  sim::client::AolProgram* program = &client->program;
+  return {client, [program] { program->MessageLoopTurn(); }};
+}
+
+}  // namespace jelt::programs
+
+#endif
