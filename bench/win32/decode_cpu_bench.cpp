@@ -18,9 +18,8 @@
 #include <string>
 
 #include "measure_decoder.h"
-#include "performance_time_source.h"
-#include "sim/basic_event_loop.h"
 #include "win32/mpeg_file.h"
+#include "win32/win32_event_loop.h"
 #include "win32/win32_files.h"
 #include "win32/win32_media_engine.h"
 
@@ -42,8 +41,8 @@ double CpuSeconds() {
 }
 
 int Play(const std::string& path, bool paced) {
-  PerformanceTimeSource time;
-  sim::BasicEventLoop loop(time);
+  win32::Win32EventLoop loop;
+  const double start = loop.Now();
   win32::Win32MediaEngine engine(
       loop, {.output = win32::Win32MediaEngine::Output::kSilent, .real_time = paced});
   bool ended = false;
@@ -54,7 +53,7 @@ int Play(const std::string& path, bool paced) {
     return 1;
   }
   loop.RunUntil([&] { return ended; });
-  std::printf("%.3f s of sound in %.3f s, %.3f s of CPU\n", engine.Duration(), time.Now(),
+  std::printf("%.3f s of sound in %.3f s, %.3f s of CPU\n", engine.Duration(), loop.Now() - start,
               CpuSeconds());
   return 0;
 }

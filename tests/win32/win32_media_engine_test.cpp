@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "contracts/media_engine_contract.h"
-#include "performance_time_source.h"
-#include "sim/basic_event_loop.h"
 #include "support/mp3_writer.h"
 #include "support/temp_dir.h"
 #include "win32/mpeg_file.h"
+#include "win32/win32_event_loop.h"
 #include "win32/win32_files.h"
 
 namespace jelt::test {
@@ -21,8 +20,7 @@ namespace {
 
 struct Win32World {
   static constexpr double kMargin_s = 0.15;
-  PerformanceTimeSource time;
-  sim::BasicEventLoop loop{time};
+  win32::Win32EventLoop loop;
   std::unique_ptr<MediaEngine> NewEngine() {
     return std::make_unique<win32::Win32MediaEngine>(
         loop, win32::Win32MediaEngine::Options{.output = win32::Win32MediaEngine::Output::kSilent});
