@@ -97,7 +97,7 @@ void Form1::Form_Load() {
   if (Label24.Caption().empty()) Label24.SetCaption(std::string(platform::kDefaultDecoration));
 
   LoadCount = UpdateLoadCount(ports_.profile);
-  if (LoadCount == "0") ports_.ui.MessageBox(kFirstRunNote, kProgramTitle);
+  if (LoadCount == "0") ports_.ui.ShowMessageBox(kFirstRunNote, kProgramTitle);
 
   aolwin::KeepOnTop(ports_.ui, *this);
 

@@ -106,7 +106,7 @@ MenuItem MenuWindow::MainMenu() {
                  .caption = "info",
                  .action =
                      [this] {
-                       ports_.ui.MessageBox(
+                       ports_.ui.ShowMessageBox(
                            "total ram: " +
                                platform::ShortestDecimal(aolwin::TotalMemoryMb(ports_.system)) +
                                " - free ram: " +
@@ -161,7 +161,7 @@ MenuItem MenuWindow::MainMenu() {
 
 void MenuWindow::BoxAside(std::string_view text) {
   ports_.ui.HideForm(main_);
-  ports_.ui.MessageBox(text, kProgramTitle);
+  ports_.ui.ShowMessageBox(text, kProgramTitle);
   ports_.ui.ShowForm(main_);
 }
 

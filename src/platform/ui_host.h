@@ -25,8 +25,9 @@ class UiHost {
  public:
   virtual ~UiHost() = default;
 
-  // A modal box with an OK button. Returns when it was closed; events go on meanwhile.
-  virtual void MessageBox(std::string_view text, std::string_view title) = 0;
+  // A modal box with an OK button. Returns when it was closed; events go on meanwhile. (Not
+  // named MessageBox: windows.h makes that name a macro for MessageBoxA.)
+  virtual void ShowMessageBox(std::string_view text, std::string_view title) = 0;
   // A modal input box; returns the answer, or "" when it was cancelled.
   virtual std::string InputBox(std::string_view prompt, std::string_view title,
                                std::string_view default_text) = 0;

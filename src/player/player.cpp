@@ -113,7 +113,7 @@ void Player::FollowEndOfStream(bool announce) {
     Text1.SetText(StripMp3(List4.Text()));
     Label4.SetCaption(Text1.Text());
     if (Text1.Text().empty()) {
-      context_.ui.MessageBox("No mp3 to play", "Error");
+      context_.ui.ShowMessageBox("No mp3 to play", "Error");
       return;
     }
     OpenSelectedAfterEnd("random", announce);
@@ -181,7 +181,7 @@ void Player::StartRandomForRand() {
 
 void Player::NoSongsForMode() {
   context_.ui.HideForm(context_.main_window);
-  context_.ui.MessageBox("set a directory with mp3's in it fool", "jelt mp³·²");
+  context_.ui.ShowMessageBox("set a directory with mp3's in it fool", "jelt mp³·²");
   context_.ui.ShowForm(context_.main_window);
   modes.Select(kNormal);
 }

@@ -55,7 +55,7 @@ TEST_F(TerminalUiTest, AMessageBoxWaitsForEnterWhileTheRoomGoesOn) {
   });
   TypeAt(2, "typed before Enter");
   TypeAt(3, "\r");
-  ui_.MessageBox("first line\r\nsecond line", "jelt mp³·²");
+  ui_.ShowMessageBox("first line\r\nsecond line", "jelt mp³·²");
   log_.push_back("returned");
   EXPECT_EQ(log_, (std::vector<std::string>{"room line", "returned"}));
   EXPECT_EQ(loop_.Now(), 3);
@@ -85,7 +85,7 @@ TEST_F(TerminalUiTest, ABoxThatComesUpInsideAnotherTakesTheKeysFirst) {
 
 TEST_F(TerminalUiTest, ABoxUnwoundByTheProgramsEndIsTakenAway) {
   AtTime(1, [] { throw platform::ProgramEnded{}; });
-  EXPECT_THROW(ui_.MessageBox("never closed", "jelt"), platform::ProgramEnded);
+  EXPECT_THROW(ui_.ShowMessageBox("never closed", "jelt"), platform::ProgramEnded);
   TypeAt(2, "time?\r");
   loop_.WaitUntil(3);
   EXPECT_EQ(log_, (std::vector<std::string>{"line time?"}));

@@ -8,8 +8,6 @@
 #include "win32/input_dialog.h"
 #include "win32/win32_event_loop.h"
 
-#undef MessageBox  // windows.h's, not the view's
-
 namespace jelt::ui {
 namespace {
 
@@ -47,7 +45,7 @@ TEST(Win32UiHost, BoxesAreWindowsOwnAndTheProgramsEventsRunWhileTheyAreUp) {
     shown = std::string(text, text + wcslen(text));
     PostMessageW(box, WM_COMMAND, IDOK, 0);
   });
-  ui.MessageBox("directory set", "jelt");
+  ui.ShowMessageBox("directory set", "jelt");
   EXPECT_EQ(ticks, 1);
   EXPECT_EQ(shown, "directory set");
 
@@ -64,7 +62,7 @@ TEST(Win32UiHost, TheProgramsEndInsideABoxIsRaisedOnceTheBoxIsGone) {
   win32::Win32EventLoop loop;
   Win32UiHost ui(loop);
   loop.ScheduleAt(loop.Now() + 0.02, [] { throw platform::ProgramEnded{}; });
-  EXPECT_THROW(ui.MessageBox("ends inside", "jelt"), platform::ProgramEnded);
+  EXPECT_THROW(ui.ShowMessageBox("ends inside", "jelt"), platform::ProgramEnded);
   EXPECT_EQ(ThreadBox(), nullptr);
   loop.DropTasks();
   loop.ClearEnding();

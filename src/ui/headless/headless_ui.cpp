@@ -6,7 +6,7 @@
 
 namespace jelt::ui {
 
-void HeadlessUi::MessageBox(std::string_view text, std::string_view) {
+void HeadlessUi::ShowMessageBox(std::string_view text, std::string_view) {
   Tell("[msgbox] " + VisibleText(text));
 }
 

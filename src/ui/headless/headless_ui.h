@@ -49,7 +49,7 @@ class HeadlessUi final : public platform::UiHost, private platform::FormObserver
   // lines a window shows: the texts are told as VisibleText has them.
   std::function<void(const std::string& event)> on_event;
 
-  void MessageBox(std::string_view text, std::string_view title) override;
+  void ShowMessageBox(std::string_view text, std::string_view title) override;
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view default_text) override;
   void FormLoaded(platform::Form& form) override { form.SetObserver(this); }

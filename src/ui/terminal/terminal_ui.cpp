@@ -36,7 +36,7 @@ void TerminalUi::RunBox(ModalBox& box) {
   loop_.RunUntil([&box] { return box.answered; });
 }
 
-void TerminalUi::MessageBox(std::string_view text, std::string_view title) {
+void TerminalUi::ShowMessageBox(std::string_view text, std::string_view title) {
   ModalBox box{
       .kind = ModalBox::Kind::kMessage, .title = std::string(title), .text = std::string(text)};
   RunBox(box);

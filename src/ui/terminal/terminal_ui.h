@@ -31,7 +31,7 @@ class TerminalUi final : public platform::UiHost, private platform::FormObserver
   TerminalUi& operator=(const TerminalUi&) = delete;
   ~TerminalUi() override;
 
-  void MessageBox(std::string_view text, std::string_view title) override;
+  void ShowMessageBox(std::string_view text, std::string_view title) override;
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view default_text) override;
 

@@ -5,14 +5,11 @@
 #include "win32/input_dialog.h"
 #include "win32/wide_text.h"
 
-// windows.h names its A and W functions through macros; the view's own MessageBox is not one.
-#undef MessageBox
-
 namespace jelt::ui {
 
 Win32UiHost::Win32UiHost(platform::EventLoop& loop) : loop_(loop), forms_(&loop, Screen()) {}
 
-void Win32UiHost::MessageBox(std::string_view text, std::string_view title) {
+void Win32UiHost::ShowMessageBox(std::string_view text, std::string_view title) {
   const std::wstring wide_text = win32::Widen(text).value_or(std::wstring());
   const std::wstring wide_title = win32::Widen(title).value_or(std::wstring());
   MessageBoxW(nullptr, wide_text.c_str(), wide_title.c_str(), MB_OK | MB_TOPMOST);

@@ -15,7 +15,7 @@ class Win32UiHost final : public platform::UiHost {
  public:
   explicit Win32UiHost(platform::EventLoop& loop);
 
-  void MessageBox(std::string_view text, std::string_view title) override;
+  void ShowMessageBox(std::string_view text, std::string_view title) override;
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view default_text) override;
   void FormLoaded(platform::Form& form) override { forms_.FormLoaded(form); }
