@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "win32/window_handles.h"
 
@@ -35,11 +36,18 @@ class ProbeWindow {
   HWND frame() const { return frame_; }
   HWND edit() const { return edit_; }
   static int posted_;
+  // The messages of interest in the order the window got them.
+  static std::vector<UINT> order_;
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
     if (message == kPosted) {
       posted_ += static_cast<int>(wparam);
+      order_.push_back(message);
+      return 0;
+    }
+    if (message == WM_TIMER) {
+      order_.push_back(message);
       return 0;
     }
     return DefWindowProcA(window, message, wparam, lparam);
@@ -49,6 +57,7 @@ class ProbeWindow {
   HWND edit_ = nullptr;
 };
 int ProbeWindow::posted_ = 0;
+std::vector<UINT> ProbeWindow::order_;
 
 std::string TextOf(Win32WindowSystem& windows, platform::Hwnd window) {
   char buffer[64] = {};
@@ -99,6 +108,24 @@ TEST(Win32WindowSystem, FindsNamesAndDrivesWindowsAsUser32Does) {
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
     DispatchMessageA(&message);
   EXPECT_EQ(ProbeWindow::posted_, 3);
+}
+
+// A timer that is due waits while posted messages are there: the program's posted work comes
+// before its timers' ticks.
+TEST(Win32WindowSystem, ATimerComesAfterThePostedMessages) {
+  ProbeWindow probe;
+  Win32WindowSystem windows;
+  ProbeWindow::order_.clear();
+  SetTimer(probe.frame(), 1, USER_TIMER_MINIMUM, nullptr);
+  Sleep(50);  // the timer is due
+  windows.PostMessageA(FromHwnd(probe.frame()), kPosted, 1, 0);
+  windows.PostMessageA(FromHwnd(probe.frame()), kPosted, 1, 0);
+  MSG message;
+  while (ProbeWindow::order_.size() < 3 && GetMessageA(&message, nullptr, 0, 0) > 0) {
+    DispatchMessageA(&message);
+  }
+  KillTimer(probe.frame(), 1);
+  EXPECT_EQ(ProbeWindow::order_, (std::vector<UINT>{kPosted, kPosted, WM_TIMER}));
 }
 
 TEST(Win32WindowSystem, AWindowThatIsGoneIsNoWindow) {
