@@ -1,0 +1,163 @@
+// The program itself on Windows' own ports, driving the client built as a Win32 program in a
+// process of its own: the member's lines reach it through the client's transcript, it answers
+// by typing into the client's input box, and a line he says while it waits is obeyed inside
+// the wait. Nothing of the simulated desktop is in between.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program_host.h"
+#include "client_process.h"
+#include "platform/random.h"
+#include "support/temp_dir.h"
+#include "ui/win32/win32_ui_host.h"
+#include "win32/open_handles.h"
+#include "win32/win32_clock.h"
+#include "win32/win32_event_loop.h"
+#include "win32/win32_files.h"
+#include "win32/win32_media_engine.h"
+#include "win32/win32_system_info.h"
+#include "win32/win32_window_system.h"
+
+namespace jelt::programs {
+namespace {
+
+using protocol::Kind;
+
+// The per-user store, in memory: the program has been started before, so no first start's
+// box comes up.
+class StartedBefore final : public platform::ProfileStore {
+ public:
+  std::string GetSetting(std::string_view, std::string_view, std::string_view) override {
+    return count_;
+  }
+  void SaveSetting(std::string_view, std::string_view, std::string_view,
+                   std::string_view value) override {
+    count_ = value;
+  }
+
+ private:
+  std::string count_ = "4";
+};
+
+class Silence final : public platform::Sound {
+ public:
+  void PlayWave(const std::string&) override {}
+};
+
+// The program's own process, kept in a folder of the test's.
+class ProgramFolder final : public platform::Process {
+ public:
+  explicit ProgramFolder(std::string directory) : directory_(std::move(directory)) {}
+  std::string ProgramDirectory() const override { return directory_; }
+  bool StartCopy() override { return false; }
+  bool StartedMinimised() const override { return false; }
+
+ protected:
+  void OnEnd() override {}
+
+ private:
+  std::string directory_;
+};
+
+class ProgramUnderWindows : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(client_.Start("JoeBloggs"));
+    client_.Send({Kind::kOpenRoom, {"Lobby 12"}});
+    client_.Send({Kind::kSetPeople, {"Bob Smith", "Carl"}});
+    home_.Write("jelt.ini", "[Handle]\r\nhandle=Joe\r\n");
+  }
+
+  // Runs the program's loop until the room's transcript holds a line that ends with `text`,
+  // or the seconds are up; says which. The room is looked at between the program's events,
+  // not inside a wait of the program's.
+  bool RunUntilSaid(const std::string& text, double seconds) {
+    bool timed_out = false;
+    const auto id = loop_.ScheduleAt(loop_.Now() + seconds, [&] { timed_out = true; });
+    host_.Run([&] {
+      loop_.RunUntil([&] {
+        if (timed_out) return true;
+        for (const std::string& line : client_.Ask(Kind::kAskTranscript)) {
+          if (line.size() >= text.size() &&
+              line.compare(line.size() - text.size(), text.size(), text) == 0) {
+            return true;
+          }
+        }
+        return false;
+      });
+    });
+    loop_.Cancel(id);
+    return !timed_out;
+  }
+
+  // The member's lines and the program's answers, in the order the room got them, without
+  // the reply style's markup before the text.
+  std::vector<std::string> Room() {
+    std::vector<std::string> room;
+    for (const std::string& line : client_.Ask(Kind::kAskTranscript)) {
+      const std::size_t markup = line.rfind("face=\"arial narrow\"> ");
+      room.push_back(markup == std::string::npos ? line : line.substr(markup + 21));
+    }
+    return room;
+  }
+
+  ClientProcess client_;
+  test::TempDir home_;
+  win32::Win32EventLoop loop_;
+  win32::Win32WindowSystem windows_;
+  win32::Win32Clock clock_;
+  StartedBefore profile_;
+  win32::Win32SystemInfo system_;
+  Silence sound_;
+  ui::Win32UiHost ui_{loop_};
+  ProgramFolder process_{home_.Path().string()};
+  platform::Random random_{1};
+  win32::Win32Files files_;
+  app::ProgramHost host_{
+      app::Ports{windows_, loop_, clock_, profile_, system_, sound_, ui_, process_, random_, files_,
+                 [this] {
+                   return std::make_unique<win32::Win32MediaEngine>(
+                       loop_, win32::Win32MediaEngine::Options{
+                                  .output = win32::Win32MediaEngine::Output::kSilent});
+                 }},
+      {.starting_copy = nullptr,
+       .take_copy_request = [] { return false; },
+       .torn_down = [this] { loop_.DropTasks(); }}};
+};
+
+TEST_F(ProgramUnderWindows, StartsInTheRoomAndObeysTheMemberInsideAWaitThatGivesUp) {
+  host_.StartProgram();
+  ASSERT_TRUE(RunUntilSaid("<font color=#98ccff>Joe", 30)) << "the program never announced itself";
+  const std::size_t handles = test::OpenHandleCount(GetCurrentProcessId()).value_or(0);
+
+  // The client ignores the link that opens the instant message window: the program waits for
+  // that window until it gives up, and the member's line said meanwhile is obeyed in the wait.
+  client_.Send({Kind::kSetFault, {"nolink", "1"}});
+  client_.Send({Kind::kMemberSends, {"im carl,hi"}});
+  loop_.ScheduleAt(loop_.Now() + 2, [this] { client_.Send({Kind::kMemberSends, {"time?"}}); });
+  ASSERT_TRUE(RunUntilSaid("im not sent to: <font color=#98ccff>Carl", 30))
+      << testing::PrintToString(Room());
+
+  std::vector<std::string> room = Room();
+  const auto at = [&room](const std::string& start) {
+    for (std::size_t i = 0; i < room.size(); ++i) {
+      if (room[i].rfind(start, 0) == 0) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  EXPECT_GE(at("JoeBloggs:\ttime?"), 0);
+  EXPECT_GE(at("time: "), 0) << "the time was told";
+  EXPECT_LT(at("time: "), at("im not sent to:")) << "the time was told inside the wait";
+  // The people list's reads closed the client's process handle again.
+  EXPECT_EQ(test::OpenHandleCount(GetCurrentProcessId()).value_or(0), handles);
+}
+
+}  // namespace
+}  // namespace jelt::programs
