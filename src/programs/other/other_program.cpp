@@ -1,5 +1,7 @@
 #include "programs/other/other_program.h"
 
+#include "programs/shared/modal_calls.h"
+
 namespace jelt::programs::other {
 
 void OtherProgram::MessageLoopTurn() {
@@ -11,7 +13,7 @@ void OtherProgram::MessageLoopTurn() {
 }
 
 void OtherProgram::ShowDialog(const std::string& caption) {
-  MessageBoxA(nullptr, "", caption.c_str(), MB_OK);
+  ShowBox(nullptr, "", caption.c_str(), MB_OK);
 }
 
 HWND OtherProgram::OpenWindow(const std::string& class_name, const std::string& caption,

@@ -24,7 +24,8 @@ class OtherProgram {
   // One turn of the message loop: every message waiting is dispatched.
   void MessageLoopTurn();
 
-  // A dialog with that caption and an OK button; it stays until someone closes it.
+  // A dialog with that caption and an OK button; it stays until someone closes it. Whoever
+  // asked for it is not kept waiting for its answer.
   void ShowDialog(const std::string& caption);
 
   // A control of a window the program opens: its class and its caption.
