@@ -1,5 +1,6 @@
 #include "world/other_program.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/text.h"

@@ -1,5 +1,7 @@
 #include "programs/other/other_control.h"
 
+#include <cstdint>
+
 namespace jelt::programs::other {
 
 using protocol::Kind;
