@@ -12,7 +12,7 @@
 # sim is the simulated desktop (its window system with Win32's semantics and the Win32 API
 # shim, the event loop it runs on, its media engine and ports); it runs on this machine's
 # disk and measures songs as the real engine does, so it also uses posix. programs holds
-# the chat client and AIM, Win32 programs of their own: they see of the simulated desktop
+# the chat client, AIM and a program of no particular kind, Win32 programs of their own: they see of the simulated desktop
 # nothing but the shim's header, which stands in for <windows.h>, and nothing includes them
 # but each other and the world's driver, which speaks to them only through their protocol
 # (programs/protocol: its codec in plain C++, and its transport over the same Win32 API). world is the simulated world as its hosts drive it, over

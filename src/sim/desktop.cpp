@@ -10,8 +10,9 @@ namespace jelt::sim {
 Desktop::Desktop(BasicEventLoop& loop, FaultPlan& faults)
     : processes_(faults),
       tree_(processes_.Start("system")),
-      queues_(loop,
-              [this](const Message& m) { SendMessageA(m.window, m.message, m.wparam, m.lparam); }),
+      queues_(
+          loop,
+          [this](const Message& m) { Deliver(m.window, m.message, m.wparam, m.lparam, m.sender); }),
       timers_(loop, queues_),
       system_classes_(*this) {
   system_classes_.Register(classes_, *this);
@@ -240,8 +241,14 @@ int Desktop::GetClassNameA(Hwnd handle, char* buffer, int max_count) {
 }
 
 Lresult Desktop::SendMessageA(Hwnd handle, Uint message, Wparam wparam, Lparam lparam) {
+  return Deliver(handle, message, wparam, lparam, win32::CallingProcess(*this));
+}
+
+Lresult Desktop::Deliver(Hwnd handle, Uint message, Wparam wparam, Lparam lparam, Dword from) {
   const Window* window = tree_.Find(handle);
   if (window == nullptr) return 0;
+  if (from != 0 && from != window->process_id && on_message_from_another)
+    on_message_from_another(from, handle, message);
   if (message == win32::WM_COPYDATA) ++copy_data_sent_;
   if (!window->procedure) return DefWindowProc(handle, message, wparam, lparam);
   const WindowProc call = window->procedure;  // the procedure may replace itself or go
@@ -251,8 +258,15 @@ Lresult Desktop::SendMessageA(Hwnd handle, Uint message, Wparam wparam, Lparam l
 bool Desktop::PostMessageA(Hwnd handle, Uint message, Wparam wparam, Lparam lparam) {
   const Window* window = tree_.Find(handle);
   if (window == nullptr || !processes_.Alive(window->process_id)) return false;
-  queues_.Post(window->process_id, {handle, message, wparam, lparam, caller_});
+  queues_.Post(window->process_id, {handle, message, wparam, lparam, win32::CallingProcess(*this)});
   return true;
+}
+
+std::optional<Message> Desktop::TakeMessage(Dword process_id) {
+  std::optional<Message> message = queues_.Take(process_id);
+  if (message && message->sender != 0 && message->sender != process_id && on_message_from_another)
+    on_message_from_another(message->sender, message->window, message->message);
+  return message;
 }
 
 bool Desktop::GetCursorPos(platform::Point* point) {

@@ -71,7 +71,7 @@ class Desktop final : public platform::WindowSystem {
   bool ProcessAlive(Dword process_id) const { return processes_.Alive(process_id); }
   // The program's message loop: one turn takes its waiting messages with TakeMessage.
   void SetMessageLoop(Dword process_id, std::function<void()> turn);
-  std::optional<Message> TakeMessage(Dword process_id) { return queues_.Take(process_id); }
+  std::optional<Message> TakeMessage(Dword process_id);
   // The program on whose behalf the WindowSystem calls are made.
   void SetCaller(Dword process_id) { caller_ = process_id; }
   Dword Caller() const { return caller_; }
@@ -137,6 +137,12 @@ class Desktop final : public platform::WindowSystem {
   // Told of each change that the program's ShowWindow makes to a window: whether it is shown
   // first, then whether it is minimised. A call that changes nothing tells nothing.
   std::function<void(Hwnd window, WindowChange change)> on_window_change;
+  // Told of each message that reaches a window from a program other than the window's own: a
+  // sent one as the window's procedure is about to be called, a posted one as the owner's
+  // message loop takes it. A window procedure cannot tell who sent it a message, in Win32 as
+  // here; the window system can, and says so here. What the desktop itself sends (a timer's
+  // tick) comes from no program.
+  std::function<void(Dword from, Hwnd window, Uint message)> on_message_from_another;
 
   // --- A program's memory. Addresses are 32-bit and stable for the program's life.
 
@@ -175,6 +181,9 @@ class Desktop final : public platform::WindowSystem {
   bool CloseHandle(Handle object) override;
 
  private:
+  // SendMessageA as the program `from` sends it.
+  Lresult Deliver(Hwnd window, Uint message, Wparam wparam, Lparam lparam, Dword from);
+
   Processes processes_;
   WindowTree tree_;
   WindowClasses classes_;

@@ -1,10 +1,19 @@
 #include "world/other_program.h"
 
+#include <cstdint>
 #include <cstdio>
 
 #include "platform/text.h"
+#include "programs/protocol/message_kinds.h"
+#include "world/program_images.h"
 
 namespace jelt::sim {
+
+using platform::Cp1252ToUtf8;
+using platform::Utf8ToCp1252;
+using programs::protocol::Kind;
+using programs::protocol::NumberField;
+using programs::protocol::ParseNumber;
 
 namespace {
 
@@ -60,46 +69,46 @@ std::string MessageName(Uint message) {
 
 }  // namespace
 
-OtherProgram::OtherProgram(Desktop& desktop) : desktop_(desktop), process_(desktop, "other") {
-  process_.SetMessageLoop([this] { MessageLoopTurn(); });
+OtherProgram::OtherProgram(Desktop& desktop)
+    : desktop_(desktop),
+      process_(std::make_unique<DesktopProcess>(desktop, "other")),
+      link_(desktop) {
+  desktop_.on_message_from_another = [this](Dword from, Hwnd window, Uint message) {
+    if (from == link_.ProcessId() || desktop_.ProcessOf(window) != ProcessId()) return;
+    Record(from, window, message);
+  };
+  const std::string command_line = std::to_string(link_.Window()) + " other";
+  win32::StartedProgram started =
+      process_->Run([&] { return programs::OtherMain(command_line.c_str()); });
+  program_ = std::move(started.state);
+  control_ = link_.FindControl("Jelt Other Control", ProcessId());
+  if (started.message_loop_turn) process_->SetMessageLoop(std::move(started.message_loop_turn));
+}
+
+OtherProgram::~OtherProgram() {
+  desktop_.on_message_from_another = nullptr;
+  process_.reset();
+  program_.reset();
 }
 
 void OtherProgram::ShowDialog(std::string_view caption) {
-  const std::string narrow = platform::Utf8ToCp1252(caption);
-  process_.Run([&] { win32::MessageBoxA(nullptr, "", narrow.c_str(), win32::MB_OK); });
-  // The box is the program's newest window, on top of the others.
-  for (Hwnd box = desktop_.FindWindowA("#32770", narrow.c_str()); box != 0;
-       box = desktop_.FindWindowExA(0, box, "#32770", narrow.c_str())) {
-    if (desktop_.ProcessOf(box) != ProcessId()) continue;
-    Watch(box);
-    for (const Hwnd control : desktop_.Children(box))
-      Watch(control);
-    break;
-  }
+  link_.Send(control_, {Kind::kOtherShowDialog, {Utf8ToCp1252(caption)}});
 }
 
 Hwnd OtherProgram::OpenWindow(std::string_view class_name, std::string_view caption,
                               const std::vector<std::string>& controls, Hwnd parent,
                               const std::vector<std::string>& texts) {
-  return process_.Run([&]() -> Hwnd {
-    const auto make = [&](std::string_view cls, std::string_view text, Hwnd in) {
-      // Each class is the program's own, answering as the default procedure does.
-      desktop_.RegisterClass(ProcessId(), cls, [this](Hwnd w, Uint m, Wparam wp, Lparam lp) {
-        return desktop_.DefWindowProc(w, m, wp, lp);
-      });
-      const std::string narrow = platform::Utf8ToCp1252(text);
-      const Hwnd window = desktop_.CreateWindow(
-          {.process_id = ProcessId(), .class_name = cls, .caption = narrow, .parent = in});
-      Watch(window);
-      return window;
-    };
-    const Hwnd window = make(class_name, caption, parent);
-    if (window == 0) return 0;
-    if (parent != 0) desktop_.BringWindowToTop(window);
-    for (std::size_t i = 0; i < controls.size(); ++i)
-      make(controls[i], i < texts.size() ? texts[i] : "", window);
-    return window;
-  });
+  programs::protocol::Message request{
+      Kind::kOtherOpenWindow,
+      {std::string(class_name), Utf8ToCp1252(caption), NumberField(parent)}};
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    request.fields.push_back(controls[i]);
+    request.fields.push_back(i < texts.size() ? Utf8ToCp1252(texts[i]) : "");
+  }
+  const std::optional<std::vector<std::string>> answer = link_.Ask(control_, request);
+  if (!answer || answer->size() != 1) return 0;
+  const std::optional<std::uint64_t> window = ParseNumber((*answer)[0]);
+  return window && *window <= UINT32_MAX ? static_cast<Hwnd>(*window) : 0;
 }
 
 std::vector<std::string> OtherProgram::TouchesBy(Dword process_id) const {
@@ -110,31 +119,11 @@ std::vector<std::string> OtherProgram::TouchesBy(Dword process_id) const {
   return done;
 }
 
-void OtherProgram::Watch(Hwnd window) {
-  if (window == 0) return;
-  auto procedure = std::make_shared<WindowProc>();
-  *procedure = desktop_.SetWindowProcedure(
-      window, [this, procedure](Hwnd w, Uint message, Wparam wparam, Lparam lparam) {
-        const Dword by = win32::CallingProcess(desktop_);
-        if (by != ProcessId()) Record(by, w, message);
-        const WindowProc own = *procedure;  // the window may go while its procedure runs
-        return own(w, message, wparam, lparam);
-      });
-}
-
 void OtherProgram::Record(Dword by, Hwnd window, Uint message) {
   if (!Acts(message)) return;
   touches_.push_back({by, desktop_.ClassOf(window) + " \"" +
-                              platform::Cp1252ToUtf8(desktop_.CaptionOf(window)) + "\" " +
+                              Cp1252ToUtf8(desktop_.CaptionOf(window)) + "\" " +
                               MessageName(message)});
-}
-
-void OtherProgram::MessageLoopTurn() {
-  while (const std::optional<Message> message = desktop_.TakeMessage(ProcessId())) {
-    if (message->sender != 0 && message->sender != ProcessId())
-      Record(message->sender, message->window, message->message);
-    desktop_.SendMessageA(message->window, message->message, message->wparam, message->lparam);
-  }
 }
 
 }  // namespace jelt::sim

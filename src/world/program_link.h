@@ -28,6 +28,8 @@ class ProgramLink {
 
   // The world's window, which a program is given when it starts.
   Hwnd Window() const { return window_; }
+  // The world's own process, which sends to the programs.
+  Dword ProcessId() const { return process_.ProcessId(); }
 
   // The control window of that class that belongs to the process, or 0.
   Hwnd FindControl(std::string_view class_name, Dword process_id);

@@ -39,7 +39,7 @@
 namespace {
 
 using namespace jelt::sim::win32;
-using jelt::sim::TranscriptControl;
+using jelt::programs::TranscriptControl;
 using Lines = std::vector<std::string>;
 
 enum Step : std::uint8_t { kAdd, kRepeat, kLimit, kRead, kTouch, kNewRoom, kSteps };

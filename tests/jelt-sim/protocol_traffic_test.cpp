@@ -35,6 +35,7 @@ TEST(ProtocolTraffic, EachWorldLineOfAProgramReachesItAsMessages) {
       "buddylist close",
       "buddylist stuck",
       "window New Mail",
+      "dialog Virus Alert",
       "enter Lobby 3",
       "limit 40",
       "signon JaneDoe",

@@ -13,8 +13,11 @@
 #include "sim/fault_plan.h"
 #include "support/bare_desktop.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 namespace {
+
+using sim::FaultOdds;
+using sim::FaultPlan;
 
 // Each answer of a point of failure, as "y" or "n".
 std::string Answers(int asks, const std::function<bool()>& point) {
@@ -128,4 +131,4 @@ TEST(ClientFaultsTest, OddsTravelWithoutLoss) {
 }
 
 }  // namespace
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -200,6 +200,41 @@ TEST_F(Win32ApiTest, TheMessageLoopTakesPostedMessagesAndTimers) {
   });
 }
 
+// A window procedure cannot tell who sent it a message; the desktop tells whoever listens,
+// for a sent message as it arrives and for a posted one as the owner's loop takes it. What a
+// program does to its own windows, and a timer's tick, come from no other program.
+TEST_F(Win32ApiTest, TheDesktopTellsWhichOtherProgramSentOrPostedAMessage) {
+  const HWND hwnd = Create(&frame_, WS_VISIBLE, nullptr);
+  program_.SetMessageLoop([] {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE))
+      DispatchMessageA(&message);
+  });
+  DesktopProcess sender{world_.desktop, "sender"};
+  std::vector<std::string> from;
+  world_.desktop.on_message_from_another = [&](platform::Dword by, platform::Hwnd window,
+                                               UINT message) {
+    const std::string who = by == sender.ProcessId() ? "sender" : by == reader_ ? "reader" : "?";
+    from.push_back(who + (window == HandleOf(hwnd) ? " " : " elsewhere ") + MessageName(message));
+  };
+  told_.clear();
+  sender.Run([&] {
+    PostMessageA(hwnd, WM_USER, 0, 0);
+    SendMessageA(hwnd, WM_TIMER, 0, 0);
+  });
+  world_.desktop.SendMessageA(HandleOf(hwnd), WM_USER + 1, 0, 0);  // as the reader
+  program_.Run([&] {
+    PostMessageA(hwnd, WM_USER, 0, 0);
+    SetTimer(hwnd, 1, 100, nullptr);
+  });
+  EXPECT_EQ(from, (std::vector<std::string>{"sender timer", "reader 1025"}));
+  world_.Wait(0.16);
+  world_.desktop.on_message_from_another = nullptr;
+  EXPECT_EQ(from, (std::vector<std::string>{"sender timer", "reader 1025", "sender user"}));
+  EXPECT_EQ(told_, (std::vector<std::string>{"frame timer", "frame 1025", "frame user",
+                                             "frame user", "frame timer"}));
+}
+
 TEST_F(Win32ApiTest, HeapMemoryIsWhatAnotherProgramReads) {
   const std::uint32_t address = program_.Run([] {
     const LPVOID block = HeapAlloc(GetProcessHeap(), HEAP_ZERO_MEMORY, 8);

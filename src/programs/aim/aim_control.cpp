@@ -1,6 +1,6 @@
 #include "programs/aim/aim_control.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 
 namespace protocol = programs::protocol;
 using protocol::Kind;
@@ -23,4 +23,4 @@ void AimControl::Take(const protocol::Message& message) {
   }
 }
 
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim

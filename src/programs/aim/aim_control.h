@@ -6,7 +6,7 @@
 #include "programs/aim/aim_program.h"
 #include "programs/shared/control_window.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 
 class AimControl {
  public:
@@ -28,4 +28,4 @@ class AimControl {
   programs::ControlWindow window_;
 };
 
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim

@@ -6,7 +6,7 @@
 #include "programs/aim/buddy_list.h"
 #include "programs/aim/message_window.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 
 namespace {
 
@@ -59,4 +59,4 @@ void AimProgram::SetRefused(const std::string& name, bool refused) {
   }
 }
 
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim

@@ -16,7 +16,7 @@
 
 #include "programs/aim/win32.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 
 class AimProgram {
  public:
@@ -50,4 +50,4 @@ class AimProgram {
   std::set<std::string> refused_;  // lower-cased
 };
 
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim

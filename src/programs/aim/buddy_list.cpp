@@ -4,7 +4,7 @@
 
 #include "programs/aim/oscar_button.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 
 namespace {
 
@@ -29,4 +29,4 @@ LRESULT BuddyList::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
 }
 
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim

@@ -5,7 +5,7 @@
 #include "programs/aim/aim_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 
 class BuddyList final : public client::ClientWindow {
  public:
@@ -20,4 +20,4 @@ class BuddyList final : public client::ClientWindow {
   AimProgram& program_;
 };
 
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim

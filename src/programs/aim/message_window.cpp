@@ -6,7 +6,7 @@
 #include "programs/aim/oscar_button.h"
 #include "programs/shared/modal_calls.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 
 namespace {
 
@@ -63,4 +63,4 @@ void MessageWindow::Send() {
   SetWindowTextA(Handle(), caption.c_str());
 }
 
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim

@@ -12,7 +12,7 @@
 #include "programs/aim/aim_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 
 class MessageWindow final : public client::ClientWindow {
  public:
@@ -34,4 +34,4 @@ class MessageWindow final : public client::ClientWindow {
   HWND text_ = nullptr;
 };
 
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim

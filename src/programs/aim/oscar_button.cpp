@@ -2,7 +2,7 @@
 
 #include "programs/aim/win32.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 
 LRESULT OscarButton::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
@@ -22,4 +22,4 @@ LRESULT OscarButton::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
 }
 
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim

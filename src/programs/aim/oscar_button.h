@@ -6,7 +6,7 @@
 #include "programs/aim/win32.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 
 class OscarButton final : public client::ClientWindow {
  protected:
@@ -16,4 +16,4 @@ class OscarButton final : public client::ClientWindow {
   bool pressed_ = false;
 };
 
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim

@@ -4,8 +4,8 @@
 
 #include "programs/win32.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 
 using namespace jelt::programs::win32;
 
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim

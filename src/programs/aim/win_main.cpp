@@ -11,7 +11,7 @@
 #include "programs/aim/aim_program.h"
 #include "programs/shared/start_line.h"
 
-namespace jelt::sim::aim {
+namespace jelt::programs::aim {
 namespace {
 
 // AIM's state for as long as it runs: the program, and its end of the protocol.
@@ -26,14 +26,14 @@ struct Aim {
 };
 
 }  // namespace
-}  // namespace jelt::sim::aim
+}  // namespace jelt::programs::aim
 
 #ifdef _WIN32
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR command_line, int) {
   const auto line = jelt::programs::ReadStartLine(command_line);
   if (!line) return 2;
-  jelt::sim::aim::Aim aim(*line);
+  jelt::programs::aim::Aim aim(*line);
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0) > 0) {
     TranslateMessage(&message);
@@ -49,8 +49,8 @@ namespace jelt::programs {
 sim::win32::StartedProgram AimMain(const char* command_line) {
   const auto line = jelt::programs::ReadStartLine(command_line);
   if (!line) return {};
-  auto aim = std::make_shared<sim::aim::Aim>(*line);
-  sim::aim::AimProgram* program = &aim->program;
+  auto aim = std::make_shared<aim::Aim>(*line);
+  aim::AimProgram* program = &aim->program;
   return {aim, [program] { program->MessageLoopTurn(); }};
 }
 

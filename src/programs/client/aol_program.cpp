@@ -7,7 +7,7 @@
 #include "programs/client/main_frame.h"
 #include "programs/client/people_list.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 namespace {
 
@@ -164,4 +164,4 @@ void AolProgram::SetUnanswered(const std::string& name, bool unanswered) {
   }
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -21,7 +21,7 @@
 #include "programs/client/win32.h"
 #include "programs/shared/transcript_control.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class MainFrame;
 
@@ -147,4 +147,4 @@ std::string LowerName(const std::string& name);
 // Room names as the client compares them: lower-cased, without spaces.
 std::string RoomKey(const std::string& name);
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

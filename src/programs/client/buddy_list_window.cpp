@@ -5,7 +5,7 @@
 #include "programs/client/icon_button.h"
 #include "programs/client/main_frame.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 namespace {
 
@@ -43,4 +43,4 @@ void BuddyListWindow::Build() {
   }
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -8,7 +8,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class BuddyListWindow final : public ClientWindow {
  public:
@@ -31,4 +31,4 @@ class BuddyListWindow final : public ClientWindow {
   Kind kind_;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

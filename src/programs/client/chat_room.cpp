@@ -8,7 +8,7 @@
 #include "programs/client/people_list.h"
 #include "programs/client/transcript_box.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 namespace {
 
@@ -74,4 +74,4 @@ void ChatRoom::AddLine(const std::string& name, const std::string& text) {
   if (program_.on_transcript_line) program_.on_transcript_line(line);
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -10,7 +10,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class InputBox;
 class PeopleList;
@@ -43,4 +43,4 @@ class ChatRoom final : public ClientWindow {
   HWND people_ = nullptr;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -10,7 +10,7 @@
 #include "programs/client/people_list.h"
 #include "programs/client/transcript_box.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 namespace {
 
@@ -259,4 +259,4 @@ void ClientControl::AskWindows(const Fields&) {
   });
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

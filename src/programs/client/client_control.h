@@ -12,7 +12,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/shared/control_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class ChatRoom;
 class MainFrame;
@@ -76,4 +76,4 @@ class ClientControl {
   programs::ControlWindow window_;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -5,7 +5,7 @@
 
 #include "programs/protocol/message_kinds.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 namespace {
 
@@ -104,4 +104,4 @@ bool ClientFaults::Set(const std::vector<std::string>& fields) {
   return true;
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -22,7 +22,7 @@
 
 #include "platform/random.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class ClientFaults {
  public:
@@ -55,4 +55,4 @@ class ClientFaults {
 std::string OddsField(double odds);
 std::optional<double> ParseOdds(const std::string& field);
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

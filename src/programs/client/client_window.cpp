@@ -1,6 +1,6 @@
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 LRESULT CALLBACK ClientWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_CREATE && lparam != 0) {
@@ -30,4 +30,4 @@ WNDPROC ClientWindow::Subclass(std::unique_ptr<ClientWindow> window, HWND hwnd) 
       SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProc)));
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -14,7 +14,7 @@
 
 #include "programs/client/win32.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class ClientWindow {
  public:
@@ -62,4 +62,4 @@ class ClientWindow {
   HWND hwnd_ = nullptr;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

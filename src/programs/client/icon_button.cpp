@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 LRESULT IconButton::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
@@ -31,4 +31,4 @@ LRESULT IconButton::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   }
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -8,7 +8,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class IconButton final : public ClientWindow {
  public:
@@ -26,4 +26,4 @@ class IconButton final : public ClientWindow {
   bool pressed_ = false;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -1,6 +1,6 @@
 #include "programs/client/ignore_check_box.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 LRESULT IgnoreCheckBox::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
@@ -27,4 +27,4 @@ void IgnoreCheckBox::SetChecked(bool checked) {
   program_.Record((checked ? "ignore " : "unignore ") + name_);
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -8,7 +8,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class IgnoreCheckBox final : public ClientWindow {
  public:
@@ -27,4 +27,4 @@ class IgnoreCheckBox final : public ClientWindow {
   bool pressed_ = false;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -5,7 +5,7 @@
 #include "programs/client/chat_room.h"
 #include "programs/shared/window_text.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 namespace {
 
@@ -106,4 +106,4 @@ void InputBox::Send() {
   }
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

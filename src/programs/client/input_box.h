@@ -14,7 +14,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class InputBox final : public ClientWindow {
  public:
@@ -43,4 +43,4 @@ class InputBox final : public ClientWindow {
   std::size_t selection_end_ = 0;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

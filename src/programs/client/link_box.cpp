@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 namespace {
 
@@ -55,4 +55,4 @@ void LinkBox::OpenTakenLinks() {
     program_.OpenLink(link);
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -10,7 +10,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class LinkBox final : public ClientWindow {
  public:
@@ -31,4 +31,4 @@ class LinkBox final : public ClientWindow {
   std::deque<std::string> taken_;  // Windows-1252, oldest first
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

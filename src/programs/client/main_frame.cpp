@@ -10,7 +10,7 @@
 #include "programs/client/send_im_window.h"
 #include "programs/shared/modal_calls.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 namespace {
 
@@ -276,4 +276,4 @@ void MainFrame::OnCommand(WORD id, LPARAM from) {
   }
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -19,7 +19,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class ChatRoom;
 
@@ -95,4 +95,4 @@ class MainFrame final : public ClientWindow {
   HMENU mail_menu_ = nullptr;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -5,7 +5,7 @@
 #include "programs/client/icon_button.h"
 #include "programs/client/ignore_check_box.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 LRESULT MemberWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message != WM_CREATE) return ClientWindow::OnMessage(message, wparam, lparam);
@@ -21,4 +21,4 @@ LRESULT MemberWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   return 0;
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -8,7 +8,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class MemberWindow final : public ClientWindow {
  public:
@@ -22,4 +22,4 @@ class MemberWindow final : public ClientWindow {
   std::string name_;  // Windows-1252
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

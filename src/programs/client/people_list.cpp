@@ -5,7 +5,7 @@
 
 #include "programs/client/member_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 namespace {
 
@@ -94,4 +94,4 @@ void PeopleList::OpenMemberWindow() {
   if (window != nullptr) BringWindowToTop(window->Handle());
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -12,7 +12,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class PeopleList final : public ClientWindow {
  public:
@@ -36,4 +36,4 @@ class PeopleList final : public ClientWindow {
   int selected_ = -1;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -6,7 +6,7 @@
 #include "programs/client/icon_button.h"
 #include "programs/shared/modal_calls.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 namespace {
 
@@ -135,4 +135,4 @@ void PrivacyCheckBox::SetChecked(bool checked) {
   }
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

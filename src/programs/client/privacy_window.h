@@ -19,7 +19,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class PrivacyWindow final : public ClientWindow {
  public:
@@ -59,4 +59,4 @@ class PrivacyCheckBox final : public ClientWindow {
   bool pressed_ = false;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -6,7 +6,7 @@
 #include "programs/client/icon_button.h"
 #include "programs/shared/modal_calls.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 namespace {
 
@@ -83,4 +83,4 @@ void SendImWindow::Answer() {
   DestroyWindow(Handle());  // the window's object goes with it
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

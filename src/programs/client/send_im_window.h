@@ -15,7 +15,7 @@
 #include "programs/client/aol_program.h"
 #include "programs/client/client_window.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class SendImWindow final : public ClientWindow {
  public:
@@ -40,4 +40,4 @@ class SendImWindow final : public ClientWindow {
   HWND message_ = nullptr;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

@@ -1,6 +1,6 @@
 #include "programs/client/transcript_box.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 LRESULT TranscriptBox::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == EM_GETLINECOUNT && faults_.TranscriptReadTorn()) {
@@ -16,4 +16,4 @@ LRESULT TranscriptBox::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
   return ClientWindow::OnMessage(message, wparam, lparam);
 }
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

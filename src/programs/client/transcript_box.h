@@ -10,7 +10,7 @@
 #include "programs/client/client_window.h"
 #include "programs/shared/transcript_control.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 class TranscriptBox final : public ClientWindow {
  public:
@@ -28,4 +28,4 @@ class TranscriptBox final : public ClientWindow {
   ClientFaults& faults_;
 };
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

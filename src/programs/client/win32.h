@@ -5,8 +5,8 @@
 
 #include "programs/win32.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 
 using namespace jelt::programs::win32;
 
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client

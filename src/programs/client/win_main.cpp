@@ -12,7 +12,7 @@
 #include "programs/client/client_control.h"
 #include "programs/shared/start_line.h"
 
-namespace jelt::sim::client {
+namespace jelt::programs::client {
 namespace {
 
 // The client's state for as long as it runs: the program, and its end of the protocol.
@@ -27,12 +27,12 @@ struct Client {
 };
 
 }  // namespace
-}  // namespace jelt::sim::client
+}  // namespace jelt::programs::client
 
 #ifdef _WIN32
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR command_line, int) {
-  using jelt::sim::client::Client;
+  using jelt::programs::client::Client;
   const auto line = jelt::programs::ReadStartLine(command_line);
   if (!line) return 2;
   Client client(*line);
@@ -52,8 +52,8 @@ namespace jelt::programs {
 sim::win32::StartedProgram ClientMain(const char* command_line) {
   const auto line = jelt::programs::ReadStartLine(command_line);
   if (!line) return {};
-  auto client = std::make_shared<sim::client::Client>(*line);
-  sim::client::AolProgram* program = &client->program;
+  auto client = std::make_shared<client::Client>(*line);
+  client::AolProgram* program = &client->program;
   return {client, [program] { program->MessageLoopTurn(); }};
 }
 

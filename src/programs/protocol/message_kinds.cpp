@@ -43,7 +43,6 @@ constexpr std::array kKinds = {
     KindRow{Kind::kAimSetRefused,      "AimSetRefused",     2, 2},
     KindRow{Kind::kOtherShowDialog,    "OtherShowDialog",   1, 1},
     KindRow{Kind::kOtherOpenWindow,    "OtherOpenWindow",   3, kAny},
-    KindRow{Kind::kAskTouches,         "AskTouches",        0, 0},
     KindRow{Kind::kAnswer,             "Answer",            0, kAny},
     KindRow{Kind::kTranscriptLine,     "TranscriptLine",    1, 1},
     KindRow{Kind::kMessageBoxShown,    "MessageBoxShown",   1, 1},

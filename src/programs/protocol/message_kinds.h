@@ -55,10 +55,11 @@ enum class Kind : std::uint32_t {
   kAimSetRefused = 64,  // name, flag: AIM cannot reach the person
 
   // --- To the program of no particular kind.
+  // Which program touched one of its windows it cannot tell, as no Win32 program can: that
+  // is the window system's to say.
   kOtherShowDialog = 96,  // caption
   kOtherOpenWindow,       // class, caption, parent, then a control class and its text in turns;
-                          // answered with the new window's handle
-  kAskTouches,            // answered with "BY\tWHAT" for each touch of another program
+                          // answered with the new window's handle, 0 for none
 
   // --- From a program to the world.
   kAnswer = 128,     // fields...: the answer to the question being asked

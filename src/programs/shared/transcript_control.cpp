@@ -4,7 +4,7 @@
 
 #include "programs/shared/window_text.h"
 
-namespace jelt::sim {
+namespace jelt::programs {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::optional<Lresult> TranscriptControl::Answer(platform::Uint message, platfor
   }
 }
 
-}  // namespace jelt::sim
+}  // namespace jelt::programs

@@ -17,7 +17,7 @@
 
 #include "platform/win32_types.h"
 
-namespace jelt::sim {
+namespace jelt::programs {
 
 class TranscriptControl {
  public:
@@ -50,4 +50,4 @@ class TranscriptControl {
   std::vector<std::size_t> starts_;
 };
 
-}  // namespace jelt::sim
+}  // namespace jelt::programs

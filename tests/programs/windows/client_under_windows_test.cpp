@@ -2,21 +2,24 @@
 // as the world starts it (its .exe with the world's window on the command line), it says it
 // has started from a message-only control window found under HWND_MESSAGE, takes protocol
 // messages across processes, and its transcript answers WM_GETTEXT with every byte, NULs and
-// all.
+// all. The program of no particular kind, started the same way, opens the windows and the
+// dialogs the world asks for as windows of its own process.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <vector>
 
-#include "client_process.h"
+#include "program_process.h"
 
 namespace jelt::programs {
 namespace {
 
 using protocol::Kind;
 
-TEST(ClientUnderWindows, TheClientTakesAProtocolMessageAndItsTranscriptAnswers) {
+TEST(ProgramsUnderWindows, TheClientTakesAProtocolMessageAndItsTranscriptAnswers) {
   ClientProcess client;
   ASSERT_TRUE(client.Start("JoeBloggs")) << "the client never said it had started";
 
@@ -32,6 +35,42 @@ TEST(ClientUnderWindows, TheClientTakesAProtocolMessageAndItsTranscriptAnswers) 
   const LRESULT length =
       SendMessageA(transcript, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
   EXPECT_EQ(std::string(text, static_cast<std::size_t>(length)), "Ann:\ta\0b \xE9"s);
+}
+
+std::string TextOf(HWND window) {
+  char text[256] = {};
+  const int length = GetWindowTextA(window, text, sizeof text);
+  return std::string(text, static_cast<std::size_t>(length > 0 ? length : 0));
+}
+
+TEST(ProgramsUnderWindows, TheOtherProgramOpensWhatItIsAskedForAsWindowsOfItsOwn) {
+  ProgramProcess other("jelt-other.exe", "Jelt Other Control");
+  ASSERT_TRUE(other.Start("other")) << "the other program never said it had started";
+
+  const std::vector<std::string> answer =
+      other.Ask({Kind::kOtherOpenWindow, {"AOL Child", "Lobby 12", "0", "RICHCNTL", "Ann: hi"}});
+  ASSERT_EQ(answer.size(), 1u);
+  const HWND window = HandleFrom(answer.front());
+  ASSERT_TRUE(IsWindow(window));
+  EXPECT_EQ(ProcessOf(window), other.ProcessId());
+  EXPECT_EQ(TextOf(window), "Lobby 12");
+  const HWND transcript = FindWindowExA(window, nullptr, "RICHCNTL", nullptr);
+  ASSERT_NE(transcript, nullptr);
+  EXPECT_EQ(TextOf(transcript), "Ann: hi");
+  // A parent that is no handle makes no window.
+  EXPECT_EQ(other.Ask({Kind::kOtherOpenWindow, {"AOL Child", "Lobby 13", "x"}}),
+            (std::vector<std::string>{"0"}));
+
+  // The dialog comes up from the program's own loop: the world is not kept waiting for it.
+  ASSERT_TRUE(other.Send({Kind::kOtherShowDialog, {"Virus Alert"}}));
+  HWND box = nullptr;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while ((box = FindWindowA("#32770", "Virus Alert")) == nullptr &&
+         std::chrono::steady_clock::now() < end) {
+    Sleep(20);
+  }
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ProcessOf(box), other.ProcessId());
 }
 
 }  // namespace

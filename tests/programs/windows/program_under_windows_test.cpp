@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/program_host.h"
-#include "client_process.h"
 #include "platform/random.h"
+#include "program_process.h"
 #include "support/temp_dir.h"
 #include "ui/win32/win32_ui_host.h"
 #include "win32/open_handles.h"

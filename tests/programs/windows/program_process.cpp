@@ -1,4 +1,4 @@
-#include "client_process.h"
+#include "program_process.h"
 
 #include <chrono>
 #include <optional>
@@ -49,7 +49,8 @@ std::string ExeBeside(const char* name) {
 
 }  // namespace
 
-ClientProcess::ClientProcess() {
+ProgramProcess::ProgramProcess(std::string exe_name, std::string control_class)
+    : exe_name_(std::move(exe_name)), control_class_(std::move(control_class)) {
   WNDCLASSA window_class{};
   window_class.lpfnWndProc = &WorldProc;
   window_class.lpszClassName = kWorldClass;
@@ -59,24 +60,24 @@ ClientProcess::ClientProcess() {
   Told().clear();
 }
 
-ClientProcess::~ClientProcess() {
-  if (client_.hProcess != nullptr) {
-    TerminateProcess(client_.hProcess, 0);
-    WaitForSingleObject(client_.hProcess, 5000);
-    CloseHandle(client_.hProcess);
-    CloseHandle(client_.hThread);
+ProgramProcess::~ProgramProcess() {
+  if (program_.hProcess != nullptr) {
+    TerminateProcess(program_.hProcess, 0);
+    WaitForSingleObject(program_.hProcess, 5000);
+    CloseHandle(program_.hProcess);
+    CloseHandle(program_.hThread);
   }
   DestroyWindow(world_);
 }
 
-bool ClientProcess::Start(const std::string& member) {
-  const std::string exe = ExeBeside("jelt-client.exe");
+bool ProgramProcess::Start(const std::string& name) {
+  const std::string exe = ExeBeside(exe_name_.c_str());
   std::string line =
-      "\"" + exe + "\" " + std::to_string(reinterpret_cast<UINT_PTR>(world_)) + " " + member;
+      "\"" + exe + "\" " + std::to_string(reinterpret_cast<UINT_PTR>(world_)) + " " + name;
   STARTUPINFOA startup{};
   startup.cb = sizeof startup;
   if (world_ == nullptr || !CreateProcessA(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0,
-                                           nullptr, nullptr, &startup, &client_)) {
+                                           nullptr, nullptr, &startup, &program_)) {
     return false;
   }
   const auto started = [] {
@@ -87,34 +88,39 @@ bool ClientProcess::Start(const std::string& member) {
   };
   if (!PumpUntil(started, 30)) return false;
   // Windows' FindWindowA does not find message-only windows; FindWindowExA under
-  // HWND_MESSAGE does. Of those, the client's is the one of its process.
-  for (HWND found = FindWindowExA(HWND_MESSAGE, nullptr, "Jelt Client Control", nullptr);
+  // HWND_MESSAGE does. Of those, the program's is the one of its process.
+  const char* class_name = control_class_.c_str();
+  for (HWND found = FindWindowExA(HWND_MESSAGE, nullptr, class_name, nullptr);
        found != nullptr && control_ == nullptr;
-       found = FindWindowExA(HWND_MESSAGE, found, "Jelt Client Control", nullptr)) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(found, &process);
-    if (process == client_.dwProcessId) control_ = found;
+       found = FindWindowExA(HWND_MESSAGE, found, class_name, nullptr)) {
+    if (ProcessOf(found) == program_.dwProcessId) control_ = found;
   }
   return control_ != nullptr;
 }
 
-bool ClientProcess::Send(const protocol::Message& message) {
+bool ProgramProcess::Send(const protocol::Message& message) {
   return protocol::Send(world_, control_, message);
 }
 
-std::vector<protocol::Message> ClientProcess::TakeTold() {
+std::vector<protocol::Message> ProgramProcess::TakeTold() {
   std::vector<protocol::Message> told;
   told.swap(Told());
   return told;
 }
 
-std::vector<std::string> ClientProcess::Ask(protocol::Kind question) {
+std::vector<std::string> ProgramProcess::Ask(const protocol::Message& question) {
   TakeTold();
-  if (!Send({question, {}})) return {};
+  if (!Send(question)) return {};
   for (const protocol::Message& told : TakeTold()) {
     if (told.kind == protocol::Kind::kAnswer) return told.fields;
   }
   return {};
+}
+
+DWORD ProcessOf(HWND window) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  return process;
 }
 
 HWND HandleFrom(const std::string& field) {
