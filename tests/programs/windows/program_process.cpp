@@ -11,16 +11,16 @@ namespace {
 
 constexpr char kWorldClass[] = "Jelt Test World";
 
-std::vector<protocol::Message>& Told() {
-  static std::vector<protocol::Message> told;
-  return told;
-}
-
+// Each test world's window keeps what its program told it in the list its user data names.
 LRESULT CALLBACK WorldProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message != WM_COPYDATA) return DefWindowProcA(window, message, wparam, lparam);
+  auto* told =
+      reinterpret_cast<std::vector<protocol::Message>*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  if (message != WM_COPYDATA || told == nullptr) {
+    return DefWindowProcA(window, message, wparam, lparam);
+  }
   const std::optional<protocol::Message> received = protocol::Received(lparam);
   if (!received) return FALSE;
-  Told().push_back(*received);
+  told->push_back(*received);
   return TRUE;
 }
 
@@ -57,7 +57,7 @@ ProgramProcess::ProgramProcess(std::string exe_name, std::string control_class)
   RegisterClassA(&window_class);
   world_ =
       CreateWindowExA(0, kWorldClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
-  Told().clear();
+  SetWindowLongPtrA(world_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&told_));
 }
 
 ProgramProcess::~ProgramProcess() {
@@ -80,8 +80,8 @@ bool ProgramProcess::Start(const std::string& name) {
                                            nullptr, nullptr, &startup, &program_)) {
     return false;
   }
-  const auto started = [] {
-    for (const protocol::Message& told : Told()) {
+  const auto started = [this] {
+    for (const protocol::Message& told : told_) {
       if (told.kind == protocol::Kind::kStarted) return true;
     }
     return false;
@@ -104,7 +104,7 @@ bool ProgramProcess::Send(const protocol::Message& message) {
 
 std::vector<protocol::Message> ProgramProcess::TakeTold() {
   std::vector<protocol::Message> told;
-  told.swap(Told());
+  told.swap(told_);
   return told;
 }
 

@@ -35,7 +35,8 @@ class ProgramProcess {
   bool Send(const protocol::Message& message);
   // What the program told the test's window since the last call.
   std::vector<protocol::Message> TakeTold();
-  // The program's answer to a question: the fields of the one message it answers with.
+  // The program's answer to a question: the fields of the one message it answers with. What
+  // the program told before the question is dropped.
   std::vector<std::string> Ask(const protocol::Message& question);
   std::vector<std::string> Ask(protocol::Kind question) { return Ask({question, {}}); }
 
@@ -45,6 +46,7 @@ class ProgramProcess {
   HWND world_ = nullptr;
   HWND control_ = nullptr;
   PROCESS_INFORMATION program_{};
+  std::vector<protocol::Message> told_;
 };
 
 // The client, as the tests start it.

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <map>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,26 +75,29 @@ class ProgramUnderWindows : public ::testing::Test {
     home_.Write("jelt.ini", "[Handle]\r\nhandle=Joe\r\n");
   }
 
-  // Runs the program's loop until the room's transcript holds a line that ends with `text`,
-  // or the seconds are up; says which. The room is looked at between the program's events,
-  // not inside a wait of the program's.
-  bool RunUntilSaid(const std::string& text, double seconds) {
+  // Runs the program's loop until `done` holds or the seconds are up; says which. `done` is
+  // asked between the program's events, not inside a wait of the program's.
+  bool RunUntil(const std::function<bool()>& done, double seconds) {
     bool timed_out = false;
     const auto id = loop_.ScheduleAt(loop_.Now() + seconds, [&] { timed_out = true; });
-    host_.Run([&] {
-      loop_.RunUntil([&] {
-        if (timed_out) return true;
-        for (const std::string& line : client_.Ask(Kind::kAskTranscript)) {
-          if (line.size() >= text.size() &&
-              line.compare(line.size() - text.size(), text.size(), text) == 0) {
-            return true;
-          }
-        }
-        return false;
-      });
-    });
+    host_.Run([&] { loop_.RunUntil([&] { return timed_out || done(); }); });
     loop_.Cancel(id);
     return !timed_out;
+  }
+
+  // Until the room's transcript holds a line that ends with `text`.
+  bool RunUntilSaid(const std::string& text, double seconds) {
+    return RunUntil(
+        [&] {
+          for (const std::string& line : client_.Ask(Kind::kAskTranscript)) {
+            if (line.size() >= text.size() &&
+                line.compare(line.size() - text.size(), text.size(), text) == 0) {
+              return true;
+            }
+          }
+          return false;
+        },
+        seconds);
   }
 
   // The member's lines and the program's answers, in the order the room got them, without
@@ -157,6 +160,29 @@ TEST_F(ProgramUnderWindows, StartsInTheRoomAndObeysTheMemberInsideAWaitThatGives
   EXPECT_LT(at("time: "), at("im not sent to:")) << "the time was told inside the wait";
   // The people list's reads closed the client's process handle again.
   EXPECT_EQ(test::OpenHandleCount(GetCurrentProcessId()).value_or(0), handles);
+}
+
+// AIM runs as a program of its own too: the program finds its windows by their process and
+// kind, and the message reaches the person through them.
+TEST_F(ProgramUnderWindows, SendsAnAimMessageThroughAimInAProcessOfItsOwn) {
+  ProgramProcess aim("jelt-aim.exe", "Jelt AIM Control");
+  ASSERT_TRUE(aim.Start("Joe Aim"));
+  host_.StartProgram();
+  ASSERT_TRUE(RunUntilSaid("<font color=#98ccff>Joe", 30)) << "the program never announced itself";
+
+  client_.Send({Kind::kMemberSends, {"aim bob, see you, later"}});
+  std::vector<std::string> events;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const protocol::Message& told : aim.TakeTold()) {
+          if (told.kind == Kind::kEvent) events.push_back(told.fields.front());
+        }
+        return !events.empty();
+      },
+      30))
+      << testing::PrintToString(Room());
+  EXPECT_EQ(events, (std::vector<std::string>{"[aim] Bob Smith:  see you, later"}));
+  EXPECT_TRUE(RunUntilSaid("aim sent to: <font color=#98ccff>Bob Smith", 5));
 }
 
 }  // namespace
