@@ -187,6 +187,9 @@ inline constexpr DWORD WS_POPUP = 0x80000000;
 inline constexpr DWORD WS_CHILD = 0x40000000;
 inline constexpr DWORD WS_VISIBLE = 0x10000000;
 inline constexpr DWORD WS_OVERLAPPEDWINDOW = 0x00CF0000;
+// An edit control that scrolls its text sideways as it is typed, rather than refusing what
+// does not fit its width. The desktop's edit control never refuses text.
+inline constexpr DWORD ES_AUTOHSCROLL = 0x0080;
 
 // GetWindowLongPtrA and SetWindowLongPtrA.
 // The parent of a message-only window, and where FindWindowExA looks for one.

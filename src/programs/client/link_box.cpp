@@ -38,8 +38,11 @@ void LinkBox::TakeLink() {
   std::vector<char> text(static_cast<std::size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
   const int length = GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()));
   std::string link(text.data(), static_cast<std::size_t>(length < 0 ? 0 : length));
+  // Whatever spaces stand around the link are not part of it: Windows' edit control puts a
+  // key typed after WM_SETTEXT at the start of the text, the desktop's at its end.
   while (!link.empty() && link.back() == ' ')
     link.pop_back();
+  link.erase(0, link.find_first_not_of(' '));
   program_.Record("link " + link);
   if (program_.Faults().LinksIgnored()) return;
   taken_.push_back(std::move(link));

@@ -96,7 +96,9 @@ void MainFrame::BuildToolbar() {
                          toolbar_, kFirstIconId + i);
   }
   const HWND combo = Child(toolbar_, "_AOL_Combobox", "");
-  LinkBox::Subclass(program_, Child(combo, "Edit", ""));
+  // The link box takes links longer than it is wide, as the client's does.
+  LinkBox::Subclass(program_, CreateWindowExA(0, "Edit", "", kChild | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                              combo, nullptr, nullptr, nullptr));
 }
 
 ChatRoom* MainFrame::Room() const {

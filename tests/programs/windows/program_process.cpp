@@ -108,11 +108,17 @@ std::vector<protocol::Message> ProgramProcess::TakeTold() {
   return told;
 }
 
+// Only the answer is taken: what the program told meanwhile stays for TakeTold.
 std::vector<std::string> ProgramProcess::Ask(const protocol::Message& question) {
-  TakeTold();
+  const std::size_t before = told_.size();
   if (!Send(question)) return {};
-  for (const protocol::Message& told : TakeTold()) {
-    if (told.kind == protocol::Kind::kAnswer) return told.fields;
+  for (auto told = told_.begin() + static_cast<std::ptrdiff_t>(before); told != told_.end();
+       ++told) {
+    if (told->kind == protocol::Kind::kAnswer) {
+      std::vector<std::string> answer = std::move(told->fields);
+      told_.erase(told);
+      return answer;
+    }
   }
   return {};
 }

@@ -35,8 +35,7 @@ class ProgramProcess {
   bool Send(const protocol::Message& message);
   // What the program told the test's window since the last call.
   std::vector<protocol::Message> TakeTold();
-  // The program's answer to a question: the fields of the one message it answers with. What
-  // the program told before the question is dropped.
+  // The program's answer to a question: the fields of the one message it answers with.
   std::vector<std::string> Ask(const protocol::Message& question);
   std::vector<std::string> Ask(protocol::Kind question) { return Ask({question, {}}); }
 

@@ -162,6 +162,36 @@ TEST_F(ProgramUnderWindows, StartsInTheRoomAndObeysTheMemberInsideAWaitThatGives
   EXPECT_EQ(test::OpenHandleCount(GetCurrentProcessId()).value_or(0), handles);
 }
 
+// Busting tries the full room again every 0.725 s: a line the member says meanwhile is obeyed
+// between the tries, in the room he is in, before the room lets him in.
+TEST_F(ProgramUnderWindows, ObeysTheMemberBetweenTheTriesOfABust) {
+  host_.StartProgram();
+  ASSERT_TRUE(RunUntilSaid("<font color=#98ccff>Joe", 30)) << "the program never announced itself";
+
+  client_.Send({Kind::kSetRoomFull, {"Vip", "6"}});
+  client_.TakeTold();
+  client_.Send({Kind::kMemberSends, {"bust Vip"}});
+  loop_.ScheduleAt(loop_.Now() + 1.5, [this] { client_.Send({Kind::kMemberSends, {"time?"}}); });
+  std::vector<std::string> lines;  // every room's, in the order the rooms got them
+  const auto said = [&lines](const std::string& text) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      if (lines[i].find(text) != std::string::npos) return static_cast<int>(i);
+    }
+    return -1;
+  };
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const protocol::Message& told : client_.TakeTold()) {
+          if (told.kind == Kind::kTranscriptLine) lines.push_back(told.fields.front());
+        }
+        return said("busted into") >= 0;
+      },
+      30))
+      << testing::PrintToString(lines);
+  ASSERT_GE(said("time: "), 0) << testing::PrintToString(lines);
+  EXPECT_LT(said("time: "), said("busted into")) << testing::PrintToString(lines);
+}
+
 // AIM runs as a program of its own too: the program finds its windows by their process and
 // kind, and the message reaches the person through them.
 TEST_F(ProgramUnderWindows, SendsAnAimMessageThroughAimInAProcessOfItsOwn) {
