@@ -10,26 +10,31 @@ using namespace win32;
 
 Lresult EditControl::Procedure(Hwnd edit, Uint message, Wparam wparam, Lparam lparam) {
   switch (message) {
-    case WM_CREATE:
-      texts_[edit] = desktop_.CaptionOf(edit);
+    case WM_CREATE: {
+      std::string caption = desktop_.CaptionOf(edit);
+      const std::size_t end = caption.size();
+      boxes_[edit] = {std::move(caption), end};
       return 0;
+    }
     case WM_NCDESTROY:
-      texts_.erase(edit);
+      boxes_.erase(edit);
       return 0;
     case WM_SETTEXT:
-      texts_[edit] = TextOf(lparam);
+      boxes_[edit] = {TextOf(lparam), 0};
       return 1;
     case WM_GETTEXTLENGTH:
-      return static_cast<Lresult>(texts_[edit].size());
+      return static_cast<Lresult>(boxes_[edit].text.size());
     case WM_GETTEXT:
-      return CopyOut(texts_[edit], lparam, wparam);
-    case WM_CHAR:
+      return CopyOut(boxes_[edit].text, lparam, wparam);
+    case WM_CHAR: {
+      Box& box = boxes_[edit];
       if (wparam == VK_BACK) {
-        if (!texts_[edit].empty()) texts_[edit].pop_back();
+        if (box.caret > 0) box.text.erase(--box.caret, 1);
       } else if (wparam >= 32 && wparam < 256) {
-        texts_[edit].push_back(static_cast<char>(wparam));
+        box.text.insert(box.caret++, 1, static_cast<char>(wparam));
       }
       return 0;
+    }
     default:
       return desktop_.DefWindowProc(edit, message, wparam, lparam);
   }

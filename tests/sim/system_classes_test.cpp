@@ -161,6 +161,14 @@ TEST_F(SystemClassesTest, AnEditIsTypedIntoWhileItsCaptionStays) {
   EXPECT_EQ(desktop_.SendMessageA(handle, WM_GETTEXTLENGTH, 0, 0), 3);
   desktop_.GetWindowTextA(handle, text, sizeof text);  // another program's view
   EXPECT_STREQ(text, "start");
+  // Setting the text puts the caret at its start, as Windows' edit control does.
+  desktop_.SendMessageA(handle, WM_CHAR, ' ', 0);
+  desktop_.SendMessageA(handle, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, " set");
+  desktop_.SendMessageA(handle, WM_CHAR, VK_BACK, 0);
+  desktop_.SendMessageA(handle, WM_CHAR, VK_BACK, 0);  // nothing before the caret now
+  desktop_.SendMessageA(handle, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, "set");
 }
 
 }  // namespace
