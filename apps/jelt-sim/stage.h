@@ -9,7 +9,9 @@
 #include <string>
 #include <utility>
 
+#include "file_verbs.h"
 #include "platform/form.h"
+#include "program_side.h"
 #include "ui/headless/headless_ui.h"
 #include "world/session.h"
 #include "world/world.h"
@@ -45,19 +47,10 @@ class Stage {
   // The moment that many seconds from now; nullopt, with the error, past the longest run.
   std::optional<double> Later(double seconds, std::string& error) const;
 
-  // Runs a piece of the program on one of its windows ("Form1"), with its end handled, when a
-  // copy runs and has that window loaded. False, with the error, for a window that the
-  // program does not have.
-  bool OnWindow(const std::string& window, const std::function<void(platform::Form&)>& step,
-                std::string& error);
-
-  // Acts on a control of one of the program's windows, named "FORM.CONTROL" ("Form10.Command1"):
-  // `act` says whether the control took the action, which is then the kind that `takes` names
-  // ("a click"). False for a target of another shape, with the error left empty, and, with
-  // the error, for a control that the window does not list or that does not take the action.
-  using ControlAction = std::function<bool(platform::Form& window, const std::string& control)>;
-  bool OnControl(const std::string& target, const std::string& takes, const ControlAction& act,
-                 std::string& error);
+  // The program where a person reaches it: its windows and boxes.
+  ProgramSide program_side;
+  // The disk, where the world's own steps change files.
+  FileSide file_side;
 
   // A line put off by "at" that failed while time passed: the first one is kept, with its
   // number, for the run to report once the line during which it failed is over.

@@ -2,11 +2,25 @@
 
 #include <array>
 
+#include "file_verbs.h"
 #include "verbs.h"
+#include "window_verbs.h"
 
 namespace jelt::scenario {
 
 namespace {
+
+// A verb that acts on the program's side, as the stage reaches it.
+template <LineResult (*verb)(ProgramSide& program, const ScriptLine& line)>
+LineResult OnProgram(Stage& stage, const ScriptLine& line) {
+  return verb(stage.program_side, line);
+}
+
+// A verb that acts on files, as the stage reaches them.
+template <LineResult (*verb)(FileSide& side, const ScriptLine& line)>
+LineResult OnFiles(Stage& stage, const ScriptLine& line) {
+  return verb(stage.file_side, line);
+}
 
 // Whether "at" may put a line of the verb off.
 constexpr bool kLater = true;
@@ -100,17 +114,17 @@ constexpr std::array kVerbs = {
     Verb{"aimoffline", "aimoffline NAME", kLater, verbs::AimOffline,
          "aimoffline takes a screen name",
          "AIM cannot reach NAME: a message to him brings up its \"Information\" notice"},
-    Verb{"answer", "answer TEXT", kLater, verbs::Answer, "",
+    Verb{"answer", "answer TEXT", kLater, OnProgram<window_verbs::Answer>, "",
          "the answer to the next input box (`answer` alone: an empty answer)"},
-    Verb{"cancel", "cancel", kLater, verbs::Cancel, "",
+    Verb{"cancel", "cancel", kLater, OnProgram<window_verbs::Cancel>, "",
          "cancels the next input box (an input box with no answer queued is cancelled too)"},
-    Verb{"menu", "menu [ITEM]", kLater, verbs::MenuChoice, "menu takes one item's name",
+    Verb{"menu", "menu [ITEM]", kLater, OnProgram<window_verbs::MenuChoice>, "menu takes one item's name",
          "the next popup menu that opens chooses the item of that name (the menu window's own "
          "names: `play`, `vi`, `set`, `ran`, `she`, `cm`, `end`, …); `menu` alone dismisses it. "
          "A greyed item, a separator, a submenu or a name the menu does not hold cannot be "
          "chosen: the menu closes with nothing chosen, as does a menu with no `menu` line "
          "queued"},
-    Verb{"ini", "ini SECTION KEY VALUE…", kLater, verbs::Ini, "ini takes SECTION KEY VALUE",
+    Verb{"ini", "ini SECTION KEY VALUE…", kLater, OnFiles<file_verbs::Ini>, "ini takes SECTION KEY VALUE",
          "writes a value to the settings file"},
     Verb{"at", "at SECONDS LINE", kNow, verbs::At,
          "at takes SECONDS and a line (not at, wait or start)",
@@ -146,36 +160,36 @@ constexpr std::array kVerbs = {
          kLinksTaken},
     Verb{"fault link", "fault link", kLater, verbs::FaultLink, "",
          kLinksTaken},
-    Verb{"mp3", "mp3 PATH SECONDS [vbr]", kLater, verbs::Mp3,
+    Verb{"mp3", "mp3 PATH SECONDS [vbr]", kLater, OnFiles<file_verbs::Mp3>,
          "mp3 takes PATH SECONDS [vbr], SECONDS more than 0 and at most 86400",
          "writes an MP3 file of that length (silent frames; directories made as needed); PATH "
          "may hold spaces, since SECONDS and `vbr` are read from the end of the line"},
-    Verb{"file", "file PATH", kLater, verbs::File, "file takes a path",
+    Verb{"file", "file PATH", kLater, OnFiles<file_verbs::File>, "file takes a path",
          "writes a small file that is not an MP3"},
     Verb{"pipe", "pipe PATH", kLater, verbs::Pipe, "pipe takes a path",
          "makes a named pipe that nobody writes into (directories made as needed): a file that "
          "a program waits on for ever when it opens it to read"},
-    Verb{"mkdir", "mkdir PATH", kLater, verbs::MakeDirectory, "mkdir takes a path",
+    Verb{"mkdir", "mkdir PATH", kLater, OnFiles<file_verbs::MakeDirectory>, "mkdir takes a path",
          kDirectories},
-    Verb{"rm", "rm PATH", kLater, verbs::Remove, "rm takes a path",
+    Verb{"rm", "rm PATH", kLater, OnFiles<file_verbs::Remove>, "rm takes a path",
          kDirectories},
-    Verb{"link", "link TARGET PATH", kLater, verbs::Link, "link takes TARGET and PATH",
+    Verb{"link", "link TARGET PATH", kLater, OnFiles<file_verbs::Link>, "link takes TARGET and PATH",
          "makes PATH a symbolic link to TARGET (as `ln -s` does: a relative TARGET is read from "
          "PATH's directory)"},
-    Verb{"tag", "tag PATH title=… artist=… album=… year=… comment=…", kLater, verbs::Tag,
+    Verb{"tag", "tag PATH title=… artist=… album=… year=… comment=…", kLater, OnFiles<file_verbs::Tag>,
          "tag takes PATH and fields such as title=... artist=...",
          "puts an ID3v1 tag on a file (any of the fields, each running to the next field's "
          "name)"},
-    Verb{"select", "select List4 N", kLater, verbs::Select,
+    Verb{"select", "select List4 N", kLater, OnProgram<window_verbs::Select>,
          "select takes List4 and an index (0-based, -1 for none)",
          "selects entry N (0-based; -1 for none) of the main window's play list"},
-    Verb{"option Normal", "option Normal", kLater, verbs::Option, "",
+    Verb{"option Normal", "option Normal", kLater, OnProgram<window_verbs::Option>, "",
          kModeButtons},
-    Verb{"option Cont.", "option Cont.", kLater, verbs::Option, "",
+    Verb{"option Cont.", "option Cont.", kLater, OnProgram<window_verbs::Option>, "",
          kModeButtons},
-    Verb{"option Rand", "option Rand", kLater, verbs::Option, "",
+    Verb{"option Rand", "option Rand", kLater, OnProgram<window_verbs::Option>, "",
          kModeButtons},
-    Verb{"click", "click FORM.CONTROL [N]", kLater, verbs::Click, "click takes FORM.CONTROL [N]",
+    Verb{"click", "click FORM.CONTROL [N]", kLater, OnProgram<window_verbs::Click>, "click takes FORM.CONTROL [N]",
          "clicks a control of one of the program's windows, as a person would: any control "
          "that the window lists with a Click, such as `Form1.Label9` (PLay List), "
          "`Form3.Label1` (close), `Form5.Label4` (next), `Form10.Command1` (Set Tags), "
@@ -183,28 +197,28 @@ constexpr std::array kVerbs = {
          "of a list box (`click Form3.List1 2`: the press, then the selection with its Click); "
          "a greyed control ignores it, and a window that is not loaded now is not there to "
          "click"},
-    Verb{"dblclick", "dblclick FORM.CONTROL [N]", kLater, verbs::DblClick,
+    Verb{"dblclick", "dblclick FORM.CONTROL [N]", kLater, OnProgram<window_verbs::DblClick>,
          "dblclick takes FORM.CONTROL [N]",
          "double-clicks a control (`dblclick Form1.Label5`: the title strip), or entry N of a "
          "list box (`dblclick Form1.List4 0`: the click on the entry, then the double click)"},
-    Verb{"press", "press FORM.CONTROL left|right", kLater, verbs::Press,
+    Verb{"press", "press FORM.CONTROL left|right", kLater, OnProgram<window_verbs::Press>,
          "press takes FORM.CONTROL and left or right",
          "a mouse button pressed on a control, such as `press Form1.List4 right` (the play list: "
          "the right button opens the menu)"},
-    Verb{"drive", "drive NAME", kLater, verbs::PickDrive, "drive takes a drive's name",
+    Verb{"drive", "drive NAME", kLater, OnProgram<window_verbs::PickDrive>, "drive takes a drive's name",
          "the person picks a drive in the directory chooser's drive list (`drive a:`; the "
          "simulated desktop has c:, the root of the disk, and a:, a floppy drive with nothing "
          "in it)"},
-    Verb{"opendir", "opendir PATH", kLater, verbs::OpenDirectory, "opendir takes a path",
+    Verb{"opendir", "opendir PATH", kLater, OnProgram<window_verbs::OpenDirectory>, "opendir takes a path",
          "the person opens that directory in the directory chooser's directory list"},
-    Verb{"set", "set FORM.CONTROL VALUE", kLater, verbs::Set, "set takes FORM.CONTROL and a value",
+    Verb{"set", "set FORM.CONTROL VALUE", kLater, OnProgram<window_verbs::Set>, "set takes FORM.CONTROL and a value",
          "fills a text box of one of the program's windows with VALUE (everything after the one "
          "space that follows the name), such as `set Form10.Text4 1999`; nothing happens while "
          "the window is not loaded"},
-    Verb{"form10", "form10 TextN VALUE", kLater, verbs::Form10, "form10 takes TextN and a value",
+    Verb{"form10", "form10 TextN VALUE", kLater, OnProgram<window_verbs::Form10>, "form10 takes TextN and a value",
          "`set Form10.TextN VALUE`: fills a box of the tag editor (Text1 artist, Text2 album, "
          "Text3 title, Text4 year, Text5 comment)"},
-    Verb{"drag", "drag FORM.CONTROL LEFT TOP", kLater, verbs::Drag,
+    Verb{"drag", "drag FORM.CONTROL LEFT TOP", kLater, OnProgram<window_verbs::Drag>,
          "drag takes FORM.CONTROL or FORM, then LEFT TOP",
          "a person presses the left button on that control (`drag FORM LEFT TOP`: on the "
          "window's background), drags, and lets go with the window's top-left corner at LEFT, "

@@ -15,22 +15,11 @@
 #include <string>
 #include <string_view>
 
+#include "line_result.h"
 #include "script_line.h"
 #include "stage.h"
 
 namespace jelt::scenario {
-
-// What a verb made of its line: carried out; of a shape the verb does not take (its usage
-// says what it takes); or understood and not carried out, for the reason given.
-struct LineResult {
-  enum class Kind { kDone, kMisshapen, kFailed };
-  Kind kind = Kind::kDone;
-  std::string why;
-
-  static LineResult Done() { return {}; }
-  static LineResult Misshapen() { return {Kind::kMisshapen, ""}; }
-  static LineResult Failed(std::string why) { return {Kind::kFailed, std::move(why)}; }
-};
 
 struct Verb {
   // The verb, or the verb and its first word.

@@ -1,5 +1,7 @@
 // What each verb of a world script does, one function a verb (see verb_table.h for their
-// forms). Each acts on the stage and answers with what it made of its line.
+// forms). Each acts on the stage and answers with what it made of its line. The verbs that
+// act on the program's windows and boxes are window_verbs.h's, those on files
+// file_verbs.h's.
 #pragma once
 
 #include "script_line.h"
@@ -33,11 +35,6 @@ LineResult SignOn(Stage& stage, const ScriptLine& line);
 LineResult Aim(Stage& stage, const ScriptLine& line);
 LineResult AimOffline(Stage& stage, const ScriptLine& line);
 
-// The boxes the program puts up.
-LineResult Answer(Stage& stage, const ScriptLine& line);
-LineResult Cancel(Stage& stage, const ScriptLine& line);
-LineResult MenuChoice(Stage& stage, const ScriptLine& line);
-
 // Faults.
 LineResult FaultSlow(Stage& stage, const ScriptLine& line);
 LineResult FaultRefuse(Stage& stage, const ScriptLine& line);
@@ -51,26 +48,7 @@ LineResult FaultBackwards(Stage& stage, const ScriptLine& line);
 LineResult FaultNoLink(Stage& stage, const ScriptLine& line);
 LineResult FaultLink(Stage& stage, const ScriptLine& line);
 
-// Files.
-LineResult Ini(Stage& stage, const ScriptLine& line);
-LineResult Mp3(Stage& stage, const ScriptLine& line);
-LineResult File(Stage& stage, const ScriptLine& line);
+// Files, besides file_verbs.h's.
 LineResult Pipe(Stage& stage, const ScriptLine& line);
-LineResult MakeDirectory(Stage& stage, const ScriptLine& line);
-LineResult Remove(Stage& stage, const ScriptLine& line);
-LineResult Link(Stage& stage, const ScriptLine& line);
-LineResult Tag(Stage& stage, const ScriptLine& line);
-
-// The program's windows.
-LineResult Select(Stage& stage, const ScriptLine& line);
-LineResult Option(Stage& stage, const ScriptLine& line);
-LineResult Click(Stage& stage, const ScriptLine& line);
-LineResult DblClick(Stage& stage, const ScriptLine& line);
-LineResult Press(Stage& stage, const ScriptLine& line);
-LineResult Set(Stage& stage, const ScriptLine& line);
-LineResult Form10(Stage& stage, const ScriptLine& line);
-LineResult Drag(Stage& stage, const ScriptLine& line);
-LineResult PickDrive(Stage& stage, const ScriptLine& line);
-LineResult OpenDirectory(Stage& stage, const ScriptLine& line);
 
 }  // namespace jelt::scenario::verbs

@@ -54,7 +54,11 @@ bool WriteIniValue(Files& files, std::string_view section, std::string_view key,
 }
 
 std::string SettingsFilePath(const PathRules& paths, const Process& process) {
-  return paths.JoinPath(process.ProgramDirectory(), "jelt.ini");
+  return SettingsFileIn(paths, process.ProgramDirectory());
+}
+
+std::string SettingsFileIn(const PathRules& paths, const std::string& program_directory) {
+  return paths.JoinPath(program_directory, "jelt.ini");
 }
 
 }  // namespace jelt::platform

@@ -41,6 +41,7 @@ inline constexpr std::size_t kIniValueBufferSize = 750;
 
 // The settings file: "jelt.ini" in the program's directory, joined by the file system's rules.
 std::string SettingsFilePath(const PathRules& paths, const Process& process);
+std::string SettingsFileIn(const PathRules& paths, const std::string& program_directory);
 
 // The value, or "" when the file, the section or the key is missing.
 std::string ReadIniValue(Files& files, std::string_view section, std::string_view key,
