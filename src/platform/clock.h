@@ -32,6 +32,10 @@ class Clock {
   virtual std::string DateText() const = 0;
 };
 
+// The local date and time that many seconds after `start` (the proleptic Gregorian
+// calendar, with no changes of the clock between), to the millisecond.
+LocalTime LocalTimeAfter(const LocalTime& start, double seconds);
+
 // The forms used where the system gives none: "9:05:32 PM" and "10/23/2001".
 std::string UsTimeText(const LocalTime& t);
 std::string UsDateText(const LocalTime& t);

@@ -24,8 +24,7 @@ class VirtualClock final : public platform::Clock, public TimeSource {
 
  private:
   double now_ = 0;
-  long long start_days_;  // days since 1970-01-01 of the start date
-  double start_seconds_;  // seconds since midnight at the start
+  platform::LocalTime start_;
 };
 
 }  // namespace jelt::sim
