@@ -1,5 +1,6 @@
 // The program's own process on Windows: the folder of its executable, and a new copy of the
-// executable started minimised with the focus, as a window that starts minimised comes up.
+// executable, with the arguments this one was given, started minimised with the focus, as a
+// window that starts minimised comes up.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,8 @@ class Win32Process final : public platform::Process {
   // UTF-8, without a trailing separator.
   std::string ProgramDirectory() const override;
   bool StartCopy() override;
+  // Whether this copy has started a new one, which then runs in its place.
+  bool StartedACopy() const { return started_a_copy_; }
   // As the process's start-up information says.
   bool StartedMinimised() const override;
 
@@ -27,6 +30,7 @@ class Win32Process final : public platform::Process {
 
  private:
   std::function<void()> on_end_;
+  bool started_a_copy_ = false;
 };
 
 }  // namespace jelt::win32

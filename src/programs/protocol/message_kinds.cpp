@@ -43,12 +43,15 @@ constexpr std::array kKinds = {
     KindRow{Kind::kAimSetRefused,      "AimSetRefused",     2, 2},
     KindRow{Kind::kOtherShowDialog,    "OtherShowDialog",   1, 1},
     KindRow{Kind::kOtherOpenWindow,    "OtherOpenWindow",   3, kAny},
+    KindRow{Kind::kProgramAct,         "ProgramAct",        1, 1},
+    KindRow{Kind::kProgramClock,       "ProgramClock",      1, 1},
     KindRow{Kind::kAnswer,             "Answer",            0, kAny},
     KindRow{Kind::kTranscriptLine,     "TranscriptLine",    1, 1},
     KindRow{Kind::kMessageBoxShown,    "MessageBoxShown",   1, 1},
     KindRow{Kind::kEvent,              "Event",             1, 1},
-    KindRow{Kind::kStarted,            "Started",           0, 0},
+    KindRow{Kind::kStarted,            "Started",           0, 1},
     KindRow{Kind::kRecorded,           "Recorded",          1, 1},
+    KindRow{Kind::kReady,              "Ready",             0, 0},
 };
 // clang-format on
 

@@ -1,8 +1,9 @@
-// What the world and the programs on its desktop (the chat client, AIM, and a program of no
-// particular kind) say to each other. Each message travels as one WM_COPYDATA: its kind in
-// dwData, its fields in the payload (codec.h), text in Windows-1252. The world sends to a
-// program's hidden control window; a program answers, and tells what it did, by sending to
-// the world's window, whose handle it was given when it started.
+// What the world and the programs on its desktop (the chat client, AIM, a program of no
+// particular kind, and on Windows the program itself) say to each other. Each message
+// travels as one WM_COPYDATA: its kind in dwData, its fields in the payload (codec.h), text
+// in Windows-1252. The world sends to a program's hidden control window; a program answers,
+// and tells what it did, by sending to the world's window, whose handle it was given when it
+// started.
 //
 // A kind is a row of the table in message_kinds.cpp: its number, its name (for logs and
 // tests), and how many fields it carries. A message whose kind is not in the table, or whose
@@ -61,13 +62,21 @@ enum class Kind : std::uint32_t {
   kOtherOpenWindow,       // class, caption, parent, then a control class and its text in turns;
                           // answered with the new window's handle, 0 for none
 
+  // --- To the program itself, as a world runs it (jelt.exe --world).
+  kProgramAct = 112,  // line: a line of the world's script that acts on the program's windows
+                      // or its boxes; answered with nothing, or with why it could not be done
+  kProgramClock,      // origin: the system's time, in 100-nanosecond steps, at which the world's
+                      // clock stood at its start
+
   // --- From a program to the world.
   kAnswer = 128,     // fields...: the answer to the question being asked
   kTranscriptLine,   // line: a line added to the room's transcript
   kMessageBoxShown,  // text
   kEvent,            // text: "[im] NAME: TEXT" and the other records of what a program did
-  kStarted,          // a program has started: its control window is the sender
+  kStarted,          // a program has started: its control window is the sender; the program
+                     // itself (jelt.exe) adds the thread that runs its windows
   kRecorded,         // entry: what the client was asked to do ("link TEXT", "menu ITEM", ...)
+  kReady,            // the program itself has run its start-up
 };
 
 // Field counts a kind allows; kAnyCount leaves the upper bound open.

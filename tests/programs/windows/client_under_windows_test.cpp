@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "program_process.h"
+#include "programs/windows/program_process.h"
 
 namespace jelt::programs {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "program_process.h"
+#include "programs/windows/program_process.h"
 #include "ui/win32/win32_ui_host.h"
 #include "win32/open_handles.h"
 #include "win32/win32_event_loop.h"
