@@ -17,13 +17,18 @@
 # build also builds libmpg123 from Debian's source package (tools/build-mpg123-mingw.sh).
 # tools/run-windows-tests.sh then runs its tests under Wine, headless.
 #
+# `parity` runs the scenarios of tests/scenarios under Wine (tools/parity.sh): the client, AIM
+# and jelt.exe as processes of their own on Windows' window system, on the real clock, each
+# scenario's output held to its golden file. It takes about as long as the scenarios' waits
+# add up to, some twenty minutes.
+#
 # `fuzz` builds the fuzz targets with clang for libFuzzer (in build-fuzz) and runs each for
 # FUZZ_SECONDS seconds (`make fuzz FUZZ_SECONDS=600` for longer), see tools/fuzz.sh.
 
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test fuzz windows
+.PHONY: run test fuzz windows parity
 
 # A build directory that exists keeps what it was configured with.
 RUN_CONFIG := $(if $(wildcard build/CMakeCache.txt),,-DJELT_TESTS=OFF)
@@ -56,3 +61,6 @@ windows:
 	@tools/install-windows-deps.sh
 	cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 	cmake --build build-windows -j$(JOBS)
+
+parity: windows
+	tools/parity.sh build-windows

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/program_host.h"
 #include "platform/random.h"
@@ -20,6 +22,7 @@
 #include "win32/win32_sound.h"
 #include "win32/win32_system_info.h"
 #include "win32/win32_window_system.h"
+#include "world_mode.h"
 
 namespace {
 
@@ -56,7 +59,15 @@ int RunProgram() {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR command_line, int) {
   if (!win32::RequireProgramCodePage("jelt mp³·²")) return win32::kWrongCodePageExit;
-  return RunProgram();
+  // Run by a world (the scenarios under Wine), which names its window.
+  std::string error;
+  const std::optional<windows_app::WorldRun> world =
+      windows_app::ParseWorldRun(command_line, error);
+  if (!error.empty()) {
+    MessageBoxA(nullptr, error.c_str(), "jelt mp3", MB_OK | MB_ICONERROR);
+    return 2;
+  }
+  return world ? windows_app::RunForWorld(*world) : RunProgram();
 }
