@@ -78,13 +78,10 @@ LRESULT PeopleList::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT PeopleList::Select(WPARAM index) {
-  Repaint(Handle());
-  if (index >= names_.size()) {
-    selected_ = -1;
-    return LB_ERR;
-  }
-  selected_ = static_cast<int>(index);
-  return selected_;
+  const int was = selected_;
+  selected_ = index < names_.size() ? static_cast<int>(index) : -1;
+  if (selected_ != was) Repaint(Handle());
+  return selected_ < 0 ? LB_ERR : selected_;
 }
 
 void PeopleList::OpenMemberWindow() {

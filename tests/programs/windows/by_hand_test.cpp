@@ -135,12 +135,20 @@ TEST(ByHand, ACommandTypedIntoTheClientsOwnRoomIsAnsweredThere) {
 
   Started client("\"" + ExeBeside("jelt-client.exe") + "\" 0 JoeBloggs", "");
   ASSERT_TRUE(client.Ok());
-  HWND room = nullptr;
-  ASSERT_TRUE(WaitFor([&] { return (room = RoomIn(FrameOf(client.Id()))) != nullptr; }, 30))
+  // The room's windows are made one after another: wait for the input box, the last of the
+  // two "RICHCNTL"s (the transcript comes first).
+  HWND transcript = nullptr;
+  HWND input = nullptr;
+  ASSERT_TRUE(WaitFor(
+      [&] {
+        const HWND room = RoomIn(FrameOf(client.Id()));
+        transcript = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
+        input =
+            transcript == nullptr ? nullptr : FindWindowExA(room, transcript, "RICHCNTL", nullptr);
+        return input != nullptr;
+      },
+      30))
       << "the client opened no room of its own";
-  const HWND transcript = FindWindowExA(room, nullptr, "RICHCNTL", nullptr);
-  const HWND input = FindWindowExA(room, transcript, "RICHCNTL", nullptr);
-  ASSERT_NE(input, nullptr);
 
   Started program("\"" + (home / "jelt.exe") + "\"", folder);
   ASSERT_TRUE(program.Ok());

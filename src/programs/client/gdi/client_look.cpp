@@ -107,9 +107,12 @@ RECT ClientRectOf(HWND hwnd) {
   return rect;
 }
 
+// A window moved or sized is painted whole again: what it shows hangs on its size (the
+// transcript's last lines at its bottom), so no part of it is kept from where it was.
 void Place(HWND hwnd, int x, int y, int width, int height) {
   SetWindowPos(hwnd, nullptr, x, y, std::max(width, 0), std::max(height, 0),
-               SWP_NOZORDER | SWP_NOACTIVATE);
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+  InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 HFONT NormalFont() {
@@ -249,30 +252,32 @@ void ArrangeStacked(HWND hwnd, int top) {
   }
 }
 
-// A client window that has just been made takes its place: the chat room on the left, every
-// other one on the right, each below the last. The windows already placed stay where they
-// are.
-void PlaceNewClientWindows(HWND mdi) {
+// The chat room fills the left of the main window below the toolbar, as wide as the other
+// client windows leave it, and follows the main window's size. Every other client window lies
+// on the right of it: one just made below the last there, the others where they were.
+void PlaceClientWindows(HWND mdi) {
   const RECT area = ClientRectOf(mdi);
+  const int room_width = std::max<int>(kRoomWidth, area.right - kSideWidth - 3 * kMargin);
+  const int side_x = room_width + 2 * kMargin;
+  const int side_width = std::min<int>(kSideWidth, area.right - side_x - kMargin);
   int placed_on_side = 0;
   std::vector<HWND> fresh;
   for (const HWND child : ChildrenOf(mdi)) {
     RECT rect{};
     GetWindowRect(child, &rect);
-    if (rect.right > rect.left) {
-      if (ClientWindow::Of<ChatRoom>(child) == nullptr) ++placed_on_side;
+    MapWindowPoints(nullptr, mdi, reinterpret_cast<POINT*>(&rect), 2);
+    if (ClientWindow::Of<ChatRoom>(child) != nullptr) {
+      Place(child, kMargin, kMargin, room_width, area.bottom - 2 * kMargin);
+    } else if (rect.right > rect.left) {
+      if (rect.left != side_x) Place(child, side_x, rect.top, side_width, kSideHeight);
+      ++placed_on_side;
     } else {
       fresh.push_back(child);
     }
   }
   for (const HWND child : fresh) {
-    if (ClientWindow::Of<ChatRoom>(child) != nullptr) {
-      Place(child, kMargin, kMargin, kRoomWidth, area.bottom - 2 * kMargin);
-    } else {
-      const int x = kRoomWidth + 2 * kMargin;
-      const int y = kMargin + (placed_on_side++ % 8) * kSideStep;
-      Place(child, x, y, std::min<int>(kSideWidth, area.right - x - kMargin), kSideHeight);
-    }
+    const int y = kMargin + (placed_on_side++ % 8) * kSideStep;
+    Place(child, side_x, y, side_width, kSideHeight);
   }
 }
 
@@ -281,7 +286,7 @@ void ArrangeFrame(HWND frame) {
   for (const HWND child : ChildrenOf(frame)) {
     if (ClassOf(child) == "MDIClient") {
       Place(child, 0, kToolbarHeight, area.right, area.bottom - kToolbarHeight);
-      PlaceNewClientWindows(child);
+      PlaceClientWindows(child);
     } else {
       Place(child, 0, 0, area.right, kToolbarHeight);
     }
@@ -539,7 +544,7 @@ void LookAfter(HWND hwnd, UINT message) {
         Place(hwnd, kUploadPosition, kUploadPosition, kUploadWidth, kUploadHeight);
       } else if (const HWND parent = GetParent(hwnd); ClassOf(parent) == "MDIClient") {
         // Windows' MDI client tells nobody of the windows made inside it.
-        PlaceNewClientWindows(parent);
+        PlaceClientWindows(parent);
       }
       return;
     default:
