@@ -36,21 +36,25 @@ fi
 
 mkdir -p "$folder"
 fresh=false
-[[ -f "$folder/jelt.ini" ]] || fresh=true
+[[ -e "$folder/jelt.ini" || -L "$folder/jelt.ini" ]] || fresh=true
 tools/make-sample-music.sh "$folder"
 if [[ $fresh == true ]]; then
   # The music directory as Windows names it, and a handle, so that the program starts
   # without asking for one.
   music=$(winepath -w "$folder/sample-music" 2>/dev/null)
-  printf '[Dir]\r\nDIR1=%s\r\n[Handle]\r\nhandle=Joe\r\n' "$music" >"$folder/jelt.ini"
+  # Written beside and moved into place, so that nothing is written through a link.
+  printf '[Dir]\r\nDIR1=%s\r\n[Handle]\r\nhandle=Joe\r\n' "$music" >"$folder/jelt.ini.new"
+  mv -f "$folder/jelt.ini.new" "$folder/jelt.ini"
 fi
-cp "$build/bin/jelt.exe" "$folder/jelt.exe"
+cp --remove-destination "$build/bin/jelt.exe" "$folder/jelt.exe"
 
 client=
 program=
 finish() {
-  [[ -n $program ]] && kill "$program" 2>/dev/null || true
-  [[ -n $client ]] && kill "$client" 2>/dev/null || true
+  local pid
+  for pid in $program $client; do
+    kill "$pid" 2>/dev/null || true
+  done
   wait 2>/dev/null || true
 }
 trap finish EXIT
@@ -58,12 +62,23 @@ trap 'exit 130' INT TERM
 
 wine "$build/bin/jelt-client.exe" 0 "$member" &
 client=$!
-# The program looks for the client once it starts: give the client its windows first.
+# The program looks for the client once it starts: give the client its windows first (its
+# main window, known by its caption and its program's name together).
+shown=false
 for _ in $(seq 1 100); do
-  xwininfo -root -tree 2>/dev/null | grep -q '"America Online"' && break
-  kill -0 "$client" 2>/dev/null || exit 1
+  if xwininfo -root -tree 2>/dev/null | grep -q '"America Online": ("jelt-client.exe"'; then
+    shown=true
+    break
+  fi
+  if ! kill -0 "$client" 2>/dev/null; then
+    echo "wine-by-hand: jelt-client.exe ended before it showed its window" >&2
+    exit 1
+  fi
   sleep 0.2
 done
+if [[ $shown == false ]]; then
+  echo "wine-by-hand: the client showed no window within 20 s; starting jelt.exe anyway" >&2
+fi
 (cd "$folder" && exec wine jelt.exe) &
 program=$!
 echo "wine-by-hand: the client and jelt run; close the client's window to end both" >&2
