@@ -6,6 +6,7 @@
 #include "programs/client/icon_button.h"
 #include "programs/client/input_box.h"
 #include "programs/client/people_list.h"
+#include "programs/client/repaint.h"
 #include "programs/client/transcript_box.h"
 
 namespace jelt::programs::client {
@@ -71,6 +72,7 @@ void ChatRoom::AddLine(const std::string& name, const std::string& text) {
   if (transcript == nullptr) return;
   const std::string line = name + ":\t" + text;
   transcript->Lines().Add(line);
+  Repaint(transcript->Handle());
   if (program_.on_transcript_line) program_.on_transcript_line(line);
 }
 

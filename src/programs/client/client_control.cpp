@@ -8,6 +8,7 @@
 #include "programs/client/input_box.h"
 #include "programs/client/main_frame.h"
 #include "programs/client/people_list.h"
+#include "programs/client/repaint.h"
 #include "programs/client/transcript_box.h"
 
 namespace jelt::programs::client {
@@ -145,7 +146,10 @@ void ClientControl::SetTranscriptLimit(const Fields& fields) {
   const std::size_t limit = static_cast<std::size_t>(std::max<std::uint64_t>(*lines, 1));
   program_.SetTranscriptLimit(limit);
   if (ChatRoom* room = Room()) {
-    if (TranscriptBox* transcript = room->Transcript()) transcript->Lines().SetLimit(limit);
+    if (TranscriptBox* transcript = room->Transcript()) {
+      transcript->Lines().SetLimit(limit);
+      Repaint(transcript->Handle());
+    }
   }
 }
 

@@ -1,8 +1,27 @@
 #include "programs/client/client_window.h"
 
+#ifdef _WIN32
+#include "programs/client/gdi/client_look.h"
+#endif
+
 namespace jelt::programs::client {
 
+// On Windows a person sees the client's windows: what they look like is answered first, and
+// what the window's own procedure changed is painted after it (gdi/client_look.h).
 LRESULT CALLBACK ClientWindow::WindowProc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+#ifdef _WIN32
+  if (const std::optional<LRESULT> answer = LookAnswer(hwnd, message, wparam, lparam)) {
+    return *answer;
+  }
+  const LRESULT result = Dispatch(hwnd, message, wparam, lparam);
+  LookAfter(hwnd, message);
+  return result;
+#else
+  return Dispatch(hwnd, message, wparam, lparam);
+#endif
+}
+
+LRESULT ClientWindow::Dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_CREATE && lparam != 0) {
     const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lparam);
     if (auto* object = static_cast<ClientWindow*>(create->lpCreateParams)) {

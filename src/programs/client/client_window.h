@@ -59,6 +59,9 @@ class ClientWindow {
   }
 
  private:
+  // Hands a message to the window's object, or to the default procedure when it has none.
+  static LRESULT Dispatch(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+
   HWND hwnd_ = nullptr;
 };
 

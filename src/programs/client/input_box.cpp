@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "programs/client/chat_room.h"
+#include "programs/client/repaint.h"
 #include "programs/shared/window_text.h"
 
 namespace jelt::programs::client {
@@ -80,6 +81,8 @@ void InputBox::Select(std::size_t from, std::size_t to) {
   to = std::min(to, draft_.size());
   selection_start_ = std::min(from, to);
   selection_end_ = std::max(from, to);
+  // Every change of the text also sets the selection, so the box shows each from here.
+  Repaint(Handle());
 }
 
 void InputBox::Type(char c) {

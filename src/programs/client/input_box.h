@@ -24,6 +24,9 @@ class InputBox final : public ClientWindow {
   explicit InputBox(AolProgram& program) : program_(program) {}
 
   const std::string& Draft() const { return draft_; }
+  // The selection, from its start up to (not including) its end; the caret is at its end.
+  std::size_t SelectionStart() const { return selection_start_; }
+  std::size_t SelectionEnd() const { return selection_end_; }
   // The member types: his draft becomes the text, the caret at its end.
   void SetDraft(const std::string& text);
 

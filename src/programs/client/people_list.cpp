@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "programs/client/member_window.h"
+#include "programs/client/repaint.h"
 
 namespace jelt::programs::client {
 
@@ -33,6 +34,7 @@ void PeopleList::SetPeople(const std::vector<std::string>& people) {
   for (const std::string& name : names_)
     records_.push_back(WriteRecord(name));
   selected_ = -1;
+  Repaint(Handle());
 }
 
 // Readers take 16 bytes at the name, so its block is at least that long.
@@ -76,12 +78,10 @@ LRESULT PeopleList::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
 }
 
 LRESULT PeopleList::Select(WPARAM index) {
-  if (index >= names_.size()) {
-    selected_ = -1;
-    return LB_ERR;
-  }
-  selected_ = static_cast<int>(index);
-  return selected_;
+  const int was = selected_;
+  selected_ = index < names_.size() ? static_cast<int>(index) : -1;
+  if (selected_ != was) Repaint(Handle());
+  return selected_ < 0 ? LB_ERR : selected_;
 }
 
 void PeopleList::OpenMemberWindow() {

@@ -20,6 +20,9 @@ class PeopleList final : public ClientWindow {
 
   // Who is in the room besides the member.
   void SetPeople(const std::vector<std::string>& people);
+  // The member and the people with him, as the list shows them; the selected one, or -1.
+  const std::vector<std::string>& Names() const { return names_; }
+  int Selected() const { return selected_; }
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;
