@@ -13,6 +13,7 @@
 #include "app/command_list.h"
 #include "app/menu_window.h"
 #include "app/ports.h"
+#include "chat/automated_client.h"
 #include "chat/interpreter.h"
 #include "chat/shell.h"
 #include "id3tag/id3_tags.h"
@@ -107,7 +108,7 @@ class Form1 final : public platform::Form, public chat::Shell {
   aolwin::Client client_;
   aolwin::ChatReplies replies_;
   aolwin::BustingControls busting_;
-  aolwin::BustingWatch busting_watch_;
+  chat::AutomatedClient operations_;
 
  public:
   // The stop-busting window.

@@ -12,9 +12,9 @@
 
 #include "aolwin/client.h"
 #include "chat/chat_scanner.h"
+#include "chat/client_operations.h"
 #include "chat/command.h"
 #include "chat/families.h"
-#include "chat/ignore_control.h"
 #include "chat/shell.h"
 #include "id3tag/tag_windows.h"
 #include "platform/clock.h"
@@ -30,7 +30,10 @@ namespace jelt::chat {
 
 // What the interpreter and its families work with, all owned elsewhere.
 struct InterpreterContext {
+  // The client whose room is read and whose member is obeyed, and the operations on it that
+  // the commands use.
   aolwin::Client& client;
+  ClientOperations& operations;
   platform::Replies& replies;
   platform::Label& decoration;  // the main window's Label24
   player::Player& player;
@@ -70,7 +73,6 @@ class Interpreter {
   ChatScanner Chat1{watch_};
   ChatScanner Chat2{watch_};
   ChatScanner Chat3{watch_};
-  IgnoreControl ZubXer1;
   Families families;
 
  private:
