@@ -3,6 +3,7 @@
 #include "aolwin/chores.h"
 #include "aolwin/window_utils.h"
 #include "app/settings.h"
+#include "chat/desktop_chat.h"
 #include "platform/ini_file.h"
 #include "platform/number.h"
 
@@ -26,9 +27,11 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
       Timer5(ports.loop, aolwin::kRetryInterval_ms, [this] { Timer5_Timer(); }),
       Timer6(ports.loop, aolwin::kWatchInterval_ms, [this] { Timer6_Timer(); }),
       client_(ports.windows, ports.loop, ports.ui),
-      replies_(client_, Label24),
+      chat_(ports.make_chat ? ports.make_chat(Label24)
+                            : std::make_unique<chat::DesktopChat>(client_, Label24)),
+      replies_(chat_->Replies()),
+      operations_(chat_->Operations()),
       busting_{Label22, Label23, Timer5, Timer6},
-      operations_(client_, replies_),
       Form8(forms,
             [this] { return std::make_shared<aolwin::Form8>(ports_.ui, replies_, busting_); }),
       player(player::PlayerContext{media_player, replies_, ports.ui, *this, ports.loop,
@@ -39,9 +42,9 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
           id3tag::SelectedSong{[this] { return player.EntryPath(player.List4.Text()); },
                                [this] { return player::StripMp3(player.List4.Text()); }},
           ports.loop, replies_, ports.ui, forms}),
-      interpreter(chat::InterpreterContext{client_, operations_, replies_, Label24, player, *this,
-                                           ports.clock, ports.system, ports.process, ports.random,
-                                           tag_windows, ports.files,
+      interpreter(chat::InterpreterContext{chat_->Room(), operations_, ports.loop, replies_,
+                                           Label24, player, *this, ports.clock, ports.system,
+                                           ports.process, ports.random, tag_windows, ports.files,
                                            chat::ClientControls{Label21, Label18, Label19, Timer4},
                                            chat::RoomControls{busting_, Form8}}),
       form7_(forms, [&ui = ports.ui] { return std::make_shared<CommandList>(ui); }),
