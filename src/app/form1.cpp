@@ -233,10 +233,15 @@ void Form1::Timer5_Timer() {
 }
 
 void Form1::Timer6_Timer() {
-  if (!operations_.InBustedRoom(Label22, Timer6)) return;
+  const chat::ClientOperations::BustLook look = operations_.LookForBustedRoom(Label22, Timer6);
+  if (look == chat::ClientOperations::BustLook::kNotYet) return;
   Timer5.SetEnabled(false);
   Timer6.SetEnabled(false);
   Form8.Hide();
+  if (look == chat::ClientOperations::BustLook::kGaveUp) {
+    Label23.SetCaption("0");
+    return;
+  }
   replies_.Send(aolwin::BustedBody(UserHandle, operations_.RoomCaption(), Label23.Caption()));
   Label23.SetCaption("0");
 }

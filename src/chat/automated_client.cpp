@@ -113,8 +113,10 @@ void AutomatedClient::TryRoom(std::string room) {
   aolwin::OpenPrivateRoomLink(client_, room);
 }
 
-bool AutomatedClient::InBustedRoom(const platform::Label& room, const platform::Timer& watch) {
-  return busting_watch_.Tick(client_, room, watch);
+// The client never refuses a room for good: its notices are tries that failed.
+ClientOperations::BustLook AutomatedClient::LookForBustedRoom(const platform::Label& room,
+                                                              const platform::Timer& watch) {
+  return busting_watch_.Tick(client_, room, watch) ? BustLook::kInRoom : BustLook::kNotYet;
 }
 
 std::string AutomatedClient::RoomCaption() {

@@ -44,7 +44,7 @@ class AutomatedClient final : public ClientOperations {
   void EnterRoom(std::string_view room, std::string_view handle) override;
   void EnterRoomQuietly(std::string_view room) override;
   void TryRoom(std::string room) override;
-  bool InBustedRoom(const platform::Label& room, const platform::Timer& watch) override;
+  BustLook LookForBustedRoom(const platform::Label& room, const platform::Timer& watch) override;
   std::string RoomCaption() override;
   void Ignore(const std::string& name) override;
   void Unignore(const std::string& name) override;

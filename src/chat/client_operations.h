@@ -61,10 +61,12 @@ class ClientOperations {
   virtual void EnterRoom(std::string_view room, std::string_view handle) = 0;
   virtual void EnterRoomQuietly(std::string_view room) = 0;
   // Busting into a full room: one more try, and a look whether the member is in the room
-  // yet (the watch's timer, off, tells the look to give up). The room's name as the chat
-  // shows it, once he is in.
+  // yet (the watch's timer, off, tells the look to stop waiting). A chat that refuses the
+  // room for good (not for being full) says so in the room and gives up. The room's name as
+  // the chat shows it, once he is in.
+  enum class BustLook { kNotYet, kInRoom, kGaveUp };
   virtual void TryRoom(std::string room) = 0;
-  virtual bool InBustedRoom(const platform::Label& room, const platform::Timer& watch) = 0;
+  virtual BustLook LookForBustedRoom(const platform::Label& room, const platform::Timer& watch) = 0;
   virtual std::string RoomCaption() = 0;
 
   // Ignoring a person in the room, and no longer. What came of it is told later, as an

@@ -99,8 +99,9 @@ class WithoutServices final : public ClientOperations {
   void EnterRoom(std::string_view, std::string_view) override { Asked(); }
   void EnterRoomQuietly(std::string_view) override { Asked(); }
   void TryRoom(std::string) override { Asked(); }
-  bool InBustedRoom(const platform::Label&, const platform::Timer&) override {
-    return Asked().empty();
+  BustLook LookForBustedRoom(const platform::Label&, const platform::Timer&) override {
+    Asked();
+    return BustLook::kNotYet;
   }
   std::string RoomCaption() override { return Asked(); }
   void Ignore(const std::string&) override { Asked(); }
