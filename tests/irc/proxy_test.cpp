@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "irc/line_listener.h"
+#include "irc/poll_pump.h"
 #include "sim/mp3_writer.h"
 #include "support/ngircd_server.h"
 #include "support/raw_irc_client.h"
@@ -247,6 +249,142 @@ TEST(Proxy, AClientWithoutThePasswordIsTurnedAwayAndTheMemberLeavingEndsTheSessi
   ASSERT_TRUE(SignOnThroughProxy(member, "joe"));
   member.Send("QUIT :bye");
   EXPECT_TRUE(proxy.EndsCleanly());
+}
+
+// A server of the test's own, which says what the test tells it: the proxy's next
+// connection to it, once the proxy has registered on it.
+std::unique_ptr<irc::LineConnection> AcceptProxy(irc::LineListener& listener) {
+  irc::Peer server;
+  for (int i = 0; i < 100 && server.connection == nullptr; ++i) {
+    pollfd watched{listener.Descriptor(), POLLIN, 0};
+    if (::poll(&watched, 1, 50) > 0) server.connection = listener.Accept();
+  }
+  if (server.connection == nullptr) return nullptr;
+  if (!irc::PumpUntil({server.connection.get()}, [&] { return server.Saw("USER joe"); }))
+    return nullptr;
+  return std::move(server.connection);
+}
+
+// The member's client through the proxy to the test's own server.
+void RegisterWithoutWaiting(RawIrcClient& member) {
+  member.Send(std::string("PASS ") + kPassword);
+  member.Send("NICK joe");
+  member.Send("USER joe 0 * :x");
+}
+
+// A real IRC client through the proxy: Debian's weechat-headless, told by its command line to
+// connect with the password, join, and say a command.
+TEST(Proxy, WeechatThroughTheProxyIsObeyedAndTheChannelSeesTheReply) {
+  NgircdServer server;
+  JeltIrc proxy(server.Port());
+  RawIrcClient bob(server.Port());
+  ASSERT_TRUE(bob.Register("bob"));
+  ASSERT_TRUE(bob.Join("#jelt"));
+  TempDir home;
+  const std::string commands =
+      "/server add proxy 127.0.0.1/" + std::to_string(proxy.Port()) +
+      " -nossl -password=" + kPassword +
+      " -nicks=wee -autojoin=#jelt;/connect proxy;/wait 3 /msg -server proxy #jelt p 1";
+  const pid_t weechat = ::fork();
+  if (weechat == 0) {
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, STDIN_FILENO);
+    ::dup2(null, STDOUT_FILENO);
+    ::dup2(null, STDERR_FILENO);
+    ::execlp("weechat-headless", "weechat-headless", "--dir", (home / "weechat").c_str(),
+             "--run-command", commands.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ASSERT_GT(weechat, 0);
+  EXPECT_TRUE(bob.WaitFor(":wee!", kPaced_s));
+  EXPECT_TRUE(bob.WaitFor("PRIVMSG #jelt :p 1", kPaced_s));
+  const std::optional<std::string> reply = bob.WaitFor("first song", kPaced_s);
+  EXPECT_TRUE(reply);
+  ::kill(weechat, SIGTERM);
+  ::waitpid(weechat, nullptr, 0);
+}
+
+// The server's lines are never commands, whatever they pretend to be, and no line, however
+// broken, brings the proxy down: a server of the test's own says them, and the member's client
+// still gets the line after them.
+TEST(Proxy, HostileServerLinesNeverActAndNeverBringItDown) {
+  std::string error;
+  const std::unique_ptr<irc::LineListener> listener =
+      irc::LineListener::Open("127.0.0.1", 0, error);
+  ASSERT_NE(listener, nullptr) << error;
+  JeltIrc proxy(listener->Port());
+  RawIrcClient member(proxy.Port());
+  RegisterWithoutWaiting(member);
+  irc::Peer server;
+  server.connection = AcceptProxy(*listener);
+  ASSERT_NE(server.connection, nullptr);
+  server.connection->SendLine(":fake 001 joe :Welcome");
+  server.connection->SendLine(":joe!~joe@host JOIN #jelt");
+  const std::string hostile[] = {
+      ":joe!~joe@host PRIVMSG #jelt :p 1",              // pretends to be the member
+      ":Joe!~joe@elsewhere PRIVMSG #jelt :p 1",         // his nick in another case
+      ":bob!~bob@host PRIVMSG #jelt :\x01VERSION\x01",  // CTCP
+      ":bob!~bob@host PRIVMSG #jelt :\x01"
+      "DCC SEND x 1 2 3\x01",
+      ":bob!~bob@host PRIVMSG #jelt :p 1" + std::string(600, 'x'),  // longer than a line
+      std::string(10000, 'a'),                                      // longer than anything read
+      std::string(":bob!~bob@host PRIVMSG #jelt :p 1\0 hidden", 38),
+      ":bob!~bob@host PRIVMSG #jelt :\x03\x02\x1f\x16\x0f",
+      ":!@ PRIVMSG #jelt :p 1",
+      "PRIVMSG",
+      ":fake 471",
+      ":fake 353 joe = #jelt",
+      ":fake 005 joe CASEMAPPING= PREFIX=(ov CHANTYPES= :x",
+      ":bob!~bob@host KICK",
+      ":bob!~bob@host KICK #jelt joe",
+      ":bob!~bob@host MODE joe",
+      ":bob!~bob@host NICK",
+      ":joe!~joe@host NICK :",
+      "\x01\x02\x03",
+      ":",
+      "@;;;=\\ :bob PRIVMSG #jelt :p 1",
+  };
+  for (const std::string& line : hostile)
+    server.connection->SendLine(line);
+  server.connection->SendLine(":fake PING :still-here");
+  EXPECT_TRUE(member.WaitFor("still-here"));
+  irc::PumpUntil(
+      {server.connection.get()}, [] { return false; }, 2.0);
+  server.Collect();
+  for (const std::string& line : server.lines)
+    EXPECT_EQ(line.find("PRIVMSG"), std::string::npos) << line;
+}
+
+// A server that goes away is tried again after a pause, the member's client told; the proxy
+// registers him again under the nick he had and rejoins his channels.
+TEST(Proxy, ALostServerIsTriedAgainAndTheMemberRegisteredAndRejoined) {
+  std::string error;
+  const std::unique_ptr<irc::LineListener> listener =
+      irc::LineListener::Open("127.0.0.1", 0, error);
+  ASSERT_NE(listener, nullptr) << error;
+  JeltIrc proxy(listener->Port());
+  RawIrcClient member(proxy.Port());
+  RegisterWithoutWaiting(member);
+  std::unique_ptr<irc::LineConnection> first = AcceptProxy(*listener);
+  ASSERT_NE(first, nullptr);
+  first->SendLine(":fake 001 joe :Welcome");
+  first->SendLine(":joe!~joe@host JOIN #jelt");
+  member.Send("NICK joseph");
+  ASSERT_TRUE(member.WaitFor("JOIN #jelt"));
+  irc::PumpUntil(
+      {first.get()}, [] { return false; }, 0.5);
+  first->Close();
+  EXPECT_TRUE(member.WaitFor("trying again in 1 s"));
+  irc::Peer second;
+  for (int i = 0; i < 100 && second.connection == nullptr; ++i) {
+    pollfd watched{listener->Descriptor(), POLLIN, 0};
+    if (::poll(&watched, 1, 50) > 0) second.connection = listener->Accept();
+  }
+  ASSERT_NE(second.connection, nullptr);
+  ASSERT_TRUE(irc::PumpUntil({second.connection.get()}, [&] { return second.Saw("USER joe"); }));
+  EXPECT_TRUE(second.Saw("NICK joseph"));
+  second.connection->SendLine(":fake 001 joseph :Welcome again");
+  EXPECT_TRUE(irc::PumpUntil({second.connection.get()}, [&] { return second.Saw("JOIN #jelt"); }));
 }
 
 }  // namespace
