@@ -272,6 +272,15 @@ void RegisterWithoutWaiting(RawIrcClient& member) {
   member.Send("USER joe 0 * :x");
 }
 
+// Upstream over TLS, the server's certificate checked against the file the member names; the
+// member's own client speaks plain IRC to the proxy on this machine.
+TEST(Proxy, ConnectsToTheServerOverVerifiedTls) {
+  NgircdServer server(NgircdServer::Options{.tls = true});
+  JeltIrc proxy(server.TlsPort(), {"--tls", "--ca-file", server.CertificateFile()});
+  RawIrcClient member(proxy.Port());
+  EXPECT_TRUE(SignOnThroughProxy(member, "joe")) << server.Log();
+}
+
 // A real IRC client through the proxy: Debian's weechat-headless, told by its command line to
 // connect with the password, join, and say a command.
 TEST(Proxy, WeechatThroughTheProxyIsObeyedAndTheChannelSeesTheReply) {
