@@ -118,6 +118,8 @@ void Proxy::OnMemberLine(const std::string& line) {
     }
     return;
   }
+  // The password is the proxy's; it never goes on to the server.
+  if (command == "PASS") return;
   if (command == "QUIT") {
     Queue(line, false);
     signing_off_ = true;
