@@ -6,8 +6,9 @@
 # The program's logic is written once over the ports: app may use every folder of the
 # program's logic; chat uses player, aolwin, id3tag and platform; player, aolwin and id3tag
 # use platform only; platform uses nothing else. The real worlds implement platform: posix
-# and win32 use platform only. irc, the program's side of an IRC connection, uses platform
-# only.
+# and win32 use platform only. irc, the program's side of an IRC connection, uses platform,
+# the chat's ports that it implements, and the desktop client's answers to a room it cannot
+# enter, whose words it shares.
 #
 # sim is the simulated desktop (its window system with Win32's semantics and the Win32 API
 # shim, the event loop it runs on, its media engine and ports); it runs on this machine's
@@ -42,7 +43,7 @@ declare -A allowed=(
   [app]="$logic"
   [posix]="posix platform"
   [win32]="win32 platform"
-  [irc]="irc platform"
+  [irc]="irc chat aolwin/private_rooms.h platform"
   [sim]="sim posix platform"
   [programs]="programs platform sim/win32_api.h"
   [programs/protocol]="programs/protocol/ programs/win32.h platform"

@@ -10,7 +10,6 @@ namespace {
 
 using platform::kAccent;
 using platform::kBase;
-using platform::kFixedOpening;
 
 struct Uptime {
   std::uint64_t hours;
@@ -31,12 +30,12 @@ float Megabytes(std::uint64_t bytes) {
 
 }  // namespace
 
-std::string LastBootReply(platform::SystemInfo& system, Client& client) {
+std::string LastBootReply(platform::SystemInfo& system, platform::Replies& replies) {
   const Uptime up = UptimeOf(system);
   const std::string text = "last boot: " + std::string(kAccent) + std::to_string(up.hours) + " " +
                            std::string(kBase) + "hrs and " + std::string(kAccent) +
                            std::to_string(up.minutes) + std::string(kBase) + " mins ago";
-  client.SendChatLine(std::string(kFixedOpening) + " " + text);
+  replies.SendFixed(" " + text);
   return text;
 }
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "aolwin/client.h"
+#include "platform/reply_style.h"
 #include "platform/system_info.h"
 
 namespace jelt::aolwin {
@@ -11,7 +11,7 @@ namespace jelt::aolwin {
 // "last boot: <hours> hrs and <minutes> mins ago" with the accent and base colours between
 // the parts, sent into the room with the fixed decoration; the text (without the opening)
 // is returned as well.
-std::string LastBootReply(platform::SystemInfo& system, Client& client);
+std::string LastBootReply(platform::SystemInfo& system, platform::Replies& replies);
 // The same as plain text, "last boot: 2 hours & 5 mins ago"; sends nothing.
 std::string LastBootText(platform::SystemInfo& system);
 

@@ -3,7 +3,9 @@
 #include "aolwin/chores.h"
 #include "aolwin/window_utils.h"
 #include "app/settings.h"
+#include "chat/desktop_chat.h"
 #include "platform/ini_file.h"
+#include "platform/number.h"
 
 namespace jelt::app {
 
@@ -25,7 +27,10 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
       Timer5(ports.loop, aolwin::kRetryInterval_ms, [this] { Timer5_Timer(); }),
       Timer6(ports.loop, aolwin::kWatchInterval_ms, [this] { Timer6_Timer(); }),
       client_(ports.windows, ports.loop, ports.ui),
-      replies_(client_, Label24),
+      chat_(ports.make_chat ? ports.make_chat(Label24)
+                            : std::make_unique<chat::DesktopChat>(client_, Label24)),
+      replies_(chat_->Replies()),
+      operations_(chat_->Operations()),
       busting_{Label22, Label23, Timer5, Timer6},
       Form8(forms,
             [this] { return std::make_shared<aolwin::Form8>(ports_.ui, replies_, busting_); }),
@@ -37,9 +42,9 @@ Form1::Form1(const Ports& ports, platform::MediaEngine& media_player, platform::
           id3tag::SelectedSong{[this] { return player.EntryPath(player.List4.Text()); },
                                [this] { return player::StripMp3(player.List4.Text()); }},
           ports.loop, replies_, ports.ui, forms}),
-      interpreter(chat::InterpreterContext{client_, replies_, Label24, player, *this, ports.clock,
-                                           ports.system, ports.process, ports.random, tag_windows,
-                                           ports.files,
+      interpreter(chat::InterpreterContext{chat_->Room(), operations_, ports.loop, replies_,
+                                           Label24, player, *this, ports.clock, ports.system,
+                                           ports.process, ports.random, tag_windows, ports.files,
                                            chat::ClientControls{Label21, Label18, Label19, Timer4},
                                            chat::RoomControls{busting_, Form8}}),
       form7_(forms, [&ui = ports.ui] { return std::make_shared<CommandList>(ui); }),
@@ -216,20 +221,28 @@ void Form1::Label14_Click() {
 }
 
 void Form1::Timer4_Timer() {
-  aolwin::IdleTick(client_, replies_, Label19, Label18, UserHandle);
+  aolwin::IdleTick(replies_, Label19, Label18, UserHandle,
+                   [this] { return operations_.AimScreenName(); });
 }
 
+// The try is counted once the client was asked, as each tick of the retry timer is one.
 void Form1::Timer5_Timer() {
-  aolwin::RetryTick(client_, busting_);
+  operations_.TryRoom(Label22.Caption());
+  Label23.SetCaption(
+      platform::ShortestDecimal(platform::ToDouble(Label23.Caption()).value_or(0) + 1));
 }
 
 void Form1::Timer6_Timer() {
-  if (!busting_watch_.Tick(client_, Label22, Timer6)) return;
+  const chat::ClientOperations::BustLook look = operations_.LookForBustedRoom(Label22, Timer6);
+  if (look == chat::ClientOperations::BustLook::kNotYet) return;
   Timer5.SetEnabled(false);
   Timer6.SetEnabled(false);
   Form8.Hide();
-  replies_.Send(aolwin::BustedBody(UserHandle, client_.ReadWindowCaption(client_.FindChatRoom()),
-                                   Label23.Caption()));
+  if (look == chat::ClientOperations::BustLook::kGaveUp) {
+    Label23.SetCaption("0");
+    return;
+  }
+  replies_.Send(aolwin::BustedBody(UserHandle, operations_.RoomCaption(), Label23.Caption()));
   Label23.SetCaption("0");
 }
 

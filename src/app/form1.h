@@ -3,16 +3,17 @@
 // announces the program in the room. Most of the program's state lives in its controls.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "aolwin/busting.h"
-#include "aolwin/chat_replies.h"
 #include "aolwin/client.h"
 #include "aolwin/stop_busting_window.h"
 #include "app/command_list.h"
 #include "app/menu_window.h"
 #include "app/ports.h"
+#include "chat/chat_ports.h"
 #include "chat/interpreter.h"
 #include "chat/shell.h"
 #include "id3tag/id3_tags.h"
@@ -105,9 +106,10 @@ class Form1 final : public platform::Form, public chat::Shell {
 
  private:
   aolwin::Client client_;
-  aolwin::ChatReplies replies_;
+  std::unique_ptr<chat::ChatPorts> chat_;
+  platform::Replies& replies_;
+  chat::ClientOperations& operations_;
   aolwin::BustingControls busting_;
-  aolwin::BustingWatch busting_watch_;
 
  public:
   // The stop-busting window.

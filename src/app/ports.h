@@ -4,7 +4,9 @@
 #include <functional>
 #include <memory>
 
+#include "chat/chat_ports.h"
 #include "platform/clock.h"
+#include "platform/controls.h"
 #include "platform/event_loop.h"
 #include "platform/files.h"
 #include "platform/media_engine.h"
@@ -20,6 +22,10 @@ namespace jelt::app {
 
 // Each copy of the program has its own media player control.
 using MediaEngineMaker = std::function<std::unique_ptr<platform::MediaEngine>()>;
+// Each copy also has its own link to the chat it lives in, whose reply lines carry the
+// decoration the label shows.
+using ChatMaker =
+    std::function<std::unique_ptr<chat::ChatPorts>(const platform::Label& decoration)>;
 
 struct Ports {
   platform::WindowSystem& windows;
@@ -33,6 +39,8 @@ struct Ports {
   platform::Random& random;
   platform::Files& files;
   MediaEngineMaker make_media_engine;
+  // The chat; the desktop client on the window system when there is no maker.
+  ChatMaker make_chat = nullptr;
 };
 
 }  // namespace jelt::app

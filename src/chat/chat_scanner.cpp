@@ -25,8 +25,8 @@ void ChatScanner::ScanOff() {
   watch_.AfterScanChange();
 }
 
-RoomWatch::RoomWatch(aolwin::Client& client, platform::EventLoop& loop)
-    : reader_(client), timer_(loop, kPollInterval_ms, [this] { Poll(); }) {}
+RoomWatch::RoomWatch(RoomSource& room, platform::EventLoop& loop)
+    : room_(room), timer_(loop, kPollInterval_ms, [this] { Poll(); }) {}
 
 void RoomWatch::Detach(ChatScanner* scanner) {
   scanners_.erase(std::remove(scanners_.begin(), scanners_.end(), scanner), scanners_.end());
@@ -50,7 +50,7 @@ void RoomWatch::Poll() {
 }
 
 void RoomWatch::Read() {
-  const std::vector<std::string> lines = reader_.ReadNewLines();
+  const std::vector<std::string> lines = room_.ReadNewLines();
   if (lines.empty()) return;
   for (ChatScanner* scanner : scanners_) {
     if (!scanner->on_) continue;

@@ -2,7 +2,7 @@
 // off by itself, each raising one ChatMsg per new line said in the room while it is on.
 // Lines said before an instance's ScanOn are not delivered to it.
 //
-// The instances share one watch of the room, which reads the transcript every 25 ms while
+// The instances share one watch of the room, which reads the room's new lines every 25 ms while
 // any instance is on and queues each new line for every instance on at that moment. A
 // handler that waits handles events, so a later line can be delivered inside the handling
 // of an earlier one; each instance still receives its lines once and in order.
@@ -15,8 +15,8 @@
 #include <utility>
 #include <vector>
 
-#include "aolwin/client.h"
-#include "chat/transcript_reader.h"
+#include "chat/room_source.h"
+#include "platform/event_loop.h"
 #include "platform/timer.h"
 
 namespace jelt::chat {
@@ -51,7 +51,7 @@ class RoomWatch {
  public:
   static constexpr int kPollInterval_ms = 25;
 
-  RoomWatch(aolwin::Client& client, platform::EventLoop& loop);
+  RoomWatch(RoomSource& room, platform::EventLoop& loop);
 
  private:
   friend class ChatScanner;
@@ -65,7 +65,7 @@ class RoomWatch {
   void Read();
   void Deliver();
 
-  TranscriptReader reader_;
+  RoomSource& room_;
   platform::Timer timer_;
   std::vector<ChatScanner*> scanners_;
 };

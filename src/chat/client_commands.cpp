@@ -1,11 +1,5 @@
 #include "chat/client_commands.h"
 
-#include "aolwin/aim.h"
-#include "aolwin/chores.h"
-#include "aolwin/download_status.h"
-#include "aolwin/ghosting.h"
-#include "aolwin/instant_messages.h"
-
 namespace jelt::chat {
 
 namespace {
@@ -30,48 +24,77 @@ Addressed SplitAtComma(std::string_view arg) {
   return {arg.substr(0, comma), arg.substr(comma + 1)};
 }
 
+using Service = ClientOperations::Service;
+
+// How the answer names each service that a chat may lack.
+std::string_view ServiceName(Service service) {
+  switch (service) {
+    case Service::kAim:
+      return "aim";
+    case Service::kImSwitch:
+      return "ims on/off";
+    case Service::kUpchat:
+      return "upchat";
+    case Service::kWelcomeWindow:
+      return "the welcome window";
+    case Service::kMail:
+      return "mail";
+    case Service::kDownloadStatus:
+      return "download status";
+  }
+  return "";
+}
+
 }  // namespace
 
-ClientCommands::ClientCommands(platform::Replies& replies, aolwin::Client& client, Shell& shell,
-                               const ClientControls& controls, IgnoreControl& ignore_control)
-    : replies_(replies),
-      client_(client),
-      shell_(shell),
-      controls_(controls),
-      ignore_control_(ignore_control) {}
+ClientCommands::ClientCommands(platform::Replies& replies, ClientOperations& client,
+                               platform::EventLoop& loop, Shell& shell,
+                               const ClientControls& controls)
+    : replies_(replies), client_(client), loop_(loop), shell_(shell), controls_(controls) {}
+
+bool ClientCommands::SaidUnavailable(Service service) {
+  if (client_.Offers(service)) return false;
+  replies_.Send(
+      BaseBody({" ", kAccent, ServiceName(service), kBase, " is not available on this chat"}));
+  return true;
+}
 
 // Label21 shows the message, but the sending takes its own copy of it and of the person: an
 // "im" or "aim" said while this one waits writes its own message there.
 Flow ClientCommands::InstantMessage(const CommandLine& line) {
   const Addressed to = SplitAtComma(line.arg);
   controls_.Label21.SetCaption(std::string(to.message));
-  aolwin::ImPersonInRoom(client_, replies_, std::string(to.fragment), controls_.Label21.Caption());
+  client_.ImPersonInRoom(std::string(to.fragment), controls_.Label21.Caption());
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::AimMessage(const CommandLine& line) {
+  if (SaidUnavailable(Service::kAim)) return Flow::kGoOn;
   const Addressed to = SplitAtComma(line.arg);
   controls_.Label21.SetCaption(std::string(to.message));
-  aolwin::AimPersonInRoom(client_, replies_, std::string(to.fragment), controls_.Label21.Caption());
+  client_.AimPersonInRoom(std::string(to.fragment), controls_.Label21.Caption());
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::TellAimName(const CommandLine&) {
-  replies_.Send(BaseBody({" aim sn is: ", kAccent, aolwin::AimScreenName(client_)}));
+  if (SaidUnavailable(Service::kAim)) return Flow::kGoOn;
+  replies_.Send(BaseBody({" aim sn is: ", kAccent, client_.AimScreenName()}));
   return Flow::kGoOn;
 }
 
 // Each of the switches and the mail boxes says what happened only once the client did it; when
 // the client gave no answer in time it says that it could not be done.
 Flow ClientCommands::ImsOff(const CommandLine&) {
-  replies_.Send(aolwin::ImsOff(client_) ? BaseBody({" ims are now ", kAccent, " off"})
-                                        : BaseBody({" ims not turned ", kAccent, " off"}));
+  if (SaidUnavailable(Service::kImSwitch)) return Flow::kGoOn;
+  replies_.Send(client_.ImsOff() ? BaseBody({" ims are now ", kAccent, " off"})
+                                 : BaseBody({" ims not turned ", kAccent, " off"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::ImsOn(const CommandLine&) {
-  replies_.Send(aolwin::ImsOn(client_) ? BaseBody({" ims are now ", kAccent, " on"})
-                                       : BaseBody({" ims not turned ", kAccent, " on"}));
+  if (SaidUnavailable(Service::kImSwitch)) return Flow::kGoOn;
+  replies_.Send(client_.ImsOn() ? BaseBody({" ims are now ", kAccent, " on"})
+                                : BaseBody({" ims not turned ", kAccent, " on"}));
   return Flow::kGoOn;
 }
 
@@ -79,12 +102,14 @@ Flow ClientCommands::ImsOn(const CommandLine&) {
 Flow ClientCommands::IdleOn(const CommandLine& line) {
   controls_.Label18.SetCaption(std::string(line.arg));
   controls_.Timer4.SetEnabled(true);
+  client_.GoIdle(controls_.Label18.Caption());
   replies_.Send(BaseBody({" ", kAccent, shell_.UserHandle, kBase, " is going idle.."}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::IdleOff(const CommandLine&) {
   controls_.Timer4.SetEnabled(false);
+  client_.ComeBack();
   replies_.Send(BaseBody({" ", kAccent, shell_.UserHandle, kBase, " stop idleing ", kAccent, "- ",
                           controls_.Label19.Caption(), kBase, "\\min(s)..."}));
   controls_.Label18.SetCaption("n/a");
@@ -93,13 +118,15 @@ Flow ClientCommands::IdleOff(const CommandLine&) {
 }
 
 Flow ClientCommands::UpchatOn(const CommandLine&) {
+  if (SaidUnavailable(Service::kUpchat)) return Flow::kGoOn;
   replies_.Send(BaseBody({" upchat: ", kAccent, "on"}));
-  aolwin::UpchatOn(client_, replies_);
+  client_.UpchatOn();
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::UpchatOff(const CommandLine&) {
-  aolwin::UpchatOff(client_);
+  if (SaidUnavailable(Service::kUpchat)) return Flow::kGoOn;
+  client_.UpchatOff();
   replies_.Send(BaseBody({" upchat: ", kAccent, "off"}));
   return Flow::kGoOn;
 }
@@ -107,73 +134,82 @@ Flow ClientCommands::UpchatOff(const CommandLine&) {
 // "ghost" answers once the client has saved the preferences, not before: the member is not
 // told he is ghosting before it is so.
 Flow ClientCommands::GhostOn(const CommandLine&) {
-  replies_.Send(aolwin::GhostOn(client_) ? BaseBody({" you are now ", kAccent, "ghosting"})
-                                         : BaseBody({" ghosting not turned ", kAccent, "on"}));
+  replies_.Send(client_.GhostOn() ? BaseBody({" you are now ", kAccent, "ghosting"})
+                                  : BaseBody({" ghosting not turned ", kAccent, "on"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::GhostOff(const CommandLine&) {
-  replies_.Send(aolwin::GhostOff(client_) ? BaseBody({" you are no longer ", kAccent, "ghosting"})
-                                          : BaseBody({" ghosting not turned ", kAccent, "off"}));
+  replies_.Send(client_.GhostOff() ? BaseBody({" you are no longer ", kAccent, "ghosting"})
+                                   : BaseBody({" ghosting not turned ", kAccent, "off"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::HideWelcome(const CommandLine&) {
-  aolwin::HideWelcomeWindow(client_);
+  if (SaidUnavailable(Service::kWelcomeWindow)) return Flow::kGoOn;
+  client_.HideWelcomeWindow();
   replies_.Send(BaseBody({" Welcome Window:", kAccent, " killed"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::ShowWelcome(const CommandLine&) {
-  aolwin::ShowWelcomeWindow(client_);
+  if (SaidUnavailable(Service::kWelcomeWindow)) return Flow::kGoOn;
+  client_.ShowWelcomeWindow();
   replies_.Send(BaseBody({" Welcome Window:", kAccent, " showing"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::NewMail(const CommandLine&) {
-  replies_.Send(BaseBody(
-      {aolwin::OpenNewMail(client_) ? " viewing " : " not viewing ", kAccent, " new mail"}));
+  if (SaidUnavailable(Service::kMail)) return Flow::kGoOn;
+  replies_.Send(
+      BaseBody({client_.OpenMail(ClientOperations::MailBox::kNew) ? " viewing " : " not viewing ",
+                kAccent, " new mail"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::OldMail(const CommandLine&) {
-  replies_.Send(BaseBody(
-      {aolwin::OpenOldMail(client_) ? " viewing " : " not viewing ", kAccent, " old mail"}));
+  if (SaidUnavailable(Service::kMail)) return Flow::kGoOn;
+  replies_.Send(
+      BaseBody({client_.OpenMail(ClientOperations::MailBox::kOld) ? " viewing " : " not viewing ",
+                kAccent, " old mail"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::SentMail(const CommandLine&) {
-  replies_.Send(BaseBody(
-      {aolwin::OpenSentMail(client_) ? " viewing " : " not viewing ", kAccent, " sent mail"}));
+  if (SaidUnavailable(Service::kMail)) return Flow::kGoOn;
+  replies_.Send(
+      BaseBody({client_.OpenMail(ClientOperations::MailBox::kSent) ? " viewing " : " not viewing ",
+                kAccent, " sent mail"}));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::SignOff(const CommandLine&) {
   replies_.Send(BaseBody({" i am signing off, p'z"}));
-  client_.WaitSeconds(kSignOffPause_s);
-  aolwin::SignOff(client_);
+  platform::WaitSeconds(loop_, kSignOffPause_s);
+  client_.SignOff();
   return Flow::kEnd;
 }
 
 // Each part is read at the moment it is told.
 Flow ClientCommands::TellDownload(const CommandLine&) {
-  if (aolwin::DownloadFileName(client_) == aolwin::kNotDownloading) {
+  if (SaidUnavailable(Service::kDownloadStatus)) return Flow::kGoOn;
+  if (!client_.Downloading()) {
     replies_.Send(BaseBody({" not downloading dumbass!"}));
     return Flow::kGoOn;
   }
-  replies_.Send(BaseBody({" file: ", kAccent, " ", aolwin::DownloadFileName(client_), " - ", kBase,
-                          "per: ", kAccent, aolwin::DownloadPercent(client_), " - ", kBase,
-                          "tl: ", kAccent, aolwin::DownloadTimeLeft(client_)}));
+  replies_.Send(BaseBody({" file: ", kAccent, " ", client_.DownloadFileName(), " - ", kBase,
+                          "per: ", kAccent, client_.DownloadPercent(), " - ", kBase,
+                          "tl: ", kAccent, client_.DownloadTimeLeft()}));
   return Flow::kEnd;
 }
 
 Flow ClientCommands::Ignore(const CommandLine& line) {
-  ignore_control_.IgnoreSN(std::string(line.arg));
+  client_.Ignore(std::string(line.arg));
   return Flow::kGoOn;
 }
 
 Flow ClientCommands::Unignore(const CommandLine& line) {
-  ignore_control_.UnIgnoreSN(std::string(line.arg));
+  client_.Unignore(std::string(line.arg));
   return Flow::kGoOn;
 }
 

@@ -1,16 +1,17 @@
 // The client commands: instant messages and AIM, going idle, upchat, ghosting, the welcome
 // window, the mail boxes, download status, signing off and ignoring people in the room. The work is
-// done by the client automation (aolwin) and by the ignore control, whose four events are answered
-// here; the state they keep lives on the main window, in the controls named below.
+// done by the chat client, whichever it is (chat/client_operations.h), whose ignore events are
+// answered here; the state they keep lives on the main window, in the controls named below. What
+// the client has no equivalent of is answered as not available, and nothing is done.
 #pragma once
 
 #include <string>
 
-#include "aolwin/client.h"
+#include "chat/client_operations.h"
 #include "chat/command.h"
-#include "chat/ignore_control.h"
 #include "chat/shell.h"
 #include "platform/controls.h"
+#include "platform/event_loop.h"
 #include "platform/reply_style.h"
 #include "platform/timer.h"
 
@@ -26,8 +27,8 @@ struct ClientControls {
 
 class ClientCommands {
  public:
-  ClientCommands(platform::Replies& replies, aolwin::Client& client, Shell& shell,
-                 const ClientControls& controls, IgnoreControl& ignore_control);
+  ClientCommands(platform::Replies& replies, ClientOperations& client, platform::EventLoop& loop,
+                 Shell& shell, const ClientControls& controls);
   ClientCommands(const ClientCommands&) = delete;
   ClientCommands& operator=(const ClientCommands&) = delete;
 
@@ -52,18 +53,21 @@ class ClientCommands {
   Flow Ignore(const CommandLine& line);
   Flow Unignore(const CommandLine& line);
 
-  // The ignore control's events: each is answered in the room, whoever's line led to it.
+  // The client's ignore events: each is answered in the room, whoever's line led to it.
   void ZubXer1_ChatIgnoreSN(const std::string& screen_name);
   void ZubXer1_ChatUnIgnoreSN(const std::string& screen_name);
   void ZubXer1_ChatIgnoreError();
   void ZubXer1_ChatUnIgnoreError();
 
  private:
+  // Says that the service is not on this chat, when it is not: true when it was said.
+  bool SaidUnavailable(ClientOperations::Service service);
+
   platform::Replies& replies_;
-  aolwin::Client& client_;
+  ClientOperations& client_;
+  platform::EventLoop& loop_;
   Shell& shell_;
   ClientControls controls_;
-  IgnoreControl& ignore_control_;
 };
 
 }  // namespace jelt::chat

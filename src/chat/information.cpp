@@ -34,7 +34,7 @@ Flow Information::TellDate(const CommandLine&) {
 }
 
 Flow Information::TellUptime(const CommandLine&) {
-  aolwin::LastBootReply(system_, client_);
+  aolwin::LastBootReply(system_, replies_);
   return Flow::kGoOn;
 }
 
@@ -77,7 +77,7 @@ Flow Information::TellStats(const CommandLine&) {
   replies_.Send(platform::BaseBody(
       {" num. of mp3s <font color=#98ccff> ", std::to_string(p.File1.ListCount()),
        " - <font color=#aabbcc>dir is <font color=#98ccff>", p.txtdir.Text()}));
-  client_.WaitSeconds(0.4);
+  platform::WaitSeconds(loop_, 0.4);
   const std::string_view ar = p.modes.IsSelected(player::kRandom) ? "on" : "off";
   const std::string_view cont = p.modes.IsSelected(player::kContinuous) ? "on" : "off";
   if (p.Label17.Caption().empty()) p.Label17.SetCaption("0");
@@ -90,7 +90,7 @@ Flow Information::TellStats(const CommandLine&) {
 
 Flow Information::Restart(const CommandLine&) {
   replies_.Send(platform::BaseBody({" restarting mp3 player"}));
-  client_.WaitSeconds(0.7);
+  platform::WaitSeconds(loop_, 0.7);
   process_.StartCopy();  // a copy that fails to start still ends this one
   process_.End();
 }

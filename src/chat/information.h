@@ -2,11 +2,11 @@
 // user's handle, the reply decoration, ending and restarting the program.
 #pragma once
 
-#include "aolwin/client.h"
 #include "chat/command.h"
 #include "chat/shell.h"
 #include "platform/clock.h"
 #include "platform/controls.h"
+#include "platform/event_loop.h"
 #include "platform/files.h"
 #include "platform/process.h"
 #include "platform/reply_style.h"
@@ -17,12 +17,12 @@ namespace jelt::chat {
 
 class Information {
  public:
-  Information(player::Player& player, platform::Replies& replies, aolwin::Client& client,
+  Information(player::Player& player, platform::Replies& replies, platform::EventLoop& loop,
               Shell& shell, platform::Files& files, platform::Label& decoration,
               platform::Clock& clock, platform::SystemInfo& system, platform::Process& process)
       : player_(player),
         replies_(replies),
-        client_(client),
+        loop_(loop),
         shell_(shell),
         files_(files),
         decoration_(decoration),
@@ -45,7 +45,7 @@ class Information {
  private:
   player::Player& player_;
   platform::Replies& replies_;
-  aolwin::Client& client_;
+  platform::EventLoop& loop_;
   Shell& shell_;
   platform::Files& files_;       // where the settings file is written
   platform::Label& decoration_;  // the main window's Label24

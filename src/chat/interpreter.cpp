@@ -6,31 +6,30 @@
 namespace jelt::chat {
 
 Interpreter::Interpreter(const InterpreterContext& context)
-    : watch_(context.client, context.client.Loop()),
-      ZubXer1(context.client),
+    : watch_(context.room, context.loop),
       families{
-          .playback{context.player, context.replies, context.client, context.random},
-          .search{context.player, context.replies, context.client, context.random,
+          .playback{context.player, context.replies, context.loop, context.random},
+          .search{context.player, context.replies, context.loop, context.random,
                   Scanners{Chat1, Chat2, Chat3}},
           .play_list{context.player, context.replies, context.shell, context.files},
-          .information{context.player, context.replies, context.client, context.shell,
-                       context.files, context.decoration, context.clock, context.system,
-                       context.process},
-          .tags{context.player, context.replies, context.client, context.tag_windows},
+          .information{context.player, context.replies, context.loop, context.shell, context.files,
+                       context.decoration, context.clock, context.system, context.process},
+          .tags{context.player, context.replies, context.loop, context.tag_windows},
           .windows{context.replies, context.shell},
-          .client{context.replies, context.client, context.shell, context.client_controls, ZubXer1},
-          .rooms{context.replies, context.client, context.shell, context.files,
-                 context.room_controls},
+          .client{context.replies, context.operations, context.loop, context.shell,
+                  context.client_controls},
+          .rooms{context.operations, context.shell, context.files, context.room_controls},
       },
-      client_(context.client) {
-  ZubXer1.ChatIgnoreSN = [this](const std::string& sn) {
+      room_(context.room) {
+  ClientOperations& operations = context.operations;
+  operations.on_ignored = [this](const std::string& sn) {
     families.client.ZubXer1_ChatIgnoreSN(sn);
   };
-  ZubXer1.ChatUnIgnoreSN = [this](const std::string& sn) {
+  operations.on_unignored = [this](const std::string& sn) {
     families.client.ZubXer1_ChatUnIgnoreSN(sn);
   };
-  ZubXer1.ChatIgnoreError = [this](int) { families.client.ZubXer1_ChatIgnoreError(); };
-  ZubXer1.ChatUnIgnoreError = [this](int) { families.client.ZubXer1_ChatUnIgnoreError(); };
+  operations.on_ignore_failed = [this] { families.client.ZubXer1_ChatIgnoreError(); };
+  operations.on_unignore_failed = [this] { families.client.ZubXer1_ChatUnIgnoreError(); };
   Chat1.ChatMsg = [this](const std::string& sn, const std::string& text) {
     Chat1_ChatMsg(sn, text);
   };
@@ -58,7 +57,7 @@ void Interpreter::Chat3_ChatMsg(const std::string& screen_name, const std::strin
 // changes who is signed on. An empty name (no welcome window) obeys nobody.
 void Interpreter::Dispatch(std::span<const Command> table, const std::string& screen_name,
                            const std::string& text) {
-  const std::string own = client_.OwnScreenName();
+  const std::string own = room_.OwnScreenName();
   if (own.empty() || screen_name != own) return;
   const std::string lowered = platform::LowerCase(text);
   for (const Command& command : table) {

@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "aolwin/client.h"
 #include "chat/chat_scanner.h"
+#include "chat/client_operations.h"
 #include "chat/command.h"
 #include "chat/families.h"
-#include "chat/ignore_control.h"
+#include "chat/room_source.h"
 #include "chat/shell.h"
 #include "id3tag/tag_windows.h"
 #include "platform/clock.h"
@@ -30,7 +30,11 @@ namespace jelt::chat {
 
 // What the interpreter and its families work with, all owned elsewhere.
 struct InterpreterContext {
-  aolwin::Client& client;
+  // The room that is read and whose member is obeyed, and the client operations that the
+  // commands use.
+  RoomSource& room;
+  ClientOperations& operations;
+  platform::EventLoop& loop;
   platform::Replies& replies;
   platform::Label& decoration;  // the main window's Label24
   player::Player& player;
@@ -70,14 +74,13 @@ class Interpreter {
   ChatScanner Chat1{watch_};
   ChatScanner Chat2{watch_};
   ChatScanner Chat3{watch_};
-  IgnoreControl ZubXer1;
   Families families;
 
  private:
   void Dispatch(std::span<const Command> table, const std::string& screen_name,
                 const std::string& text);
 
-  aolwin::Client& client_;
+  RoomSource& room_;
 };
 
 }  // namespace jelt::chat

@@ -168,18 +168,18 @@ Flow Playback::AutoRandomOn(const CommandLine&) {
   if (p.MediaPlayer1().PlayState() == MediaEngine::kPlaying) {
     replies_.Send(reply);
     p.modes.Select(player::kRandom);
-    client_.WaitSeconds(0.7);
+    platform::WaitSeconds(loop_, 0.7);
     return Flow::kGoOn;
   }
   replies_.Send(reply);
-  client_.WaitSeconds(0.9);
+  platform::WaitSeconds(loop_, 0.9);
   if (NoSongs(p, replies_)) return Flow::kEnd;
   p.File1.SetListIndex(random_.Below(p.File1.ListCount()));
   p.Text1.SetText(player::StripMp3(p.File1.FileName()));
   p.Label4.SetCaption(p.Text1.Text());
-  client_.WaitSeconds(0.7);
+  platform::WaitSeconds(loop_, 0.7);
   p.PlayMP3(p.File1.FileName());
-  client_.WaitSeconds(1.3);
+  platform::WaitSeconds(loop_, 1.3);
   p.modes.Select(player::kRandom);
   return Flow::kGoOn;
 }
@@ -196,14 +196,14 @@ Flow Playback::ContinuousOn(const CommandLine&) {
   if (p.MediaPlayer1().PlayState() == MediaEngine::kPlaying) {
     replies_.Send(reply);
     p.modes.Select(player::kContinuous);
-    client_.WaitSeconds(0.7);
+    platform::WaitSeconds(loop_, 0.7);
     return Flow::kGoOn;
   }
   replies_.Send(reply);
-  client_.WaitSeconds(0.7);
+  platform::WaitSeconds(loop_, 0.7);
   if (NoSongs(p, replies_)) return Flow::kEnd;
   p.PlayMP3(p.List4.List(0));
-  client_.WaitSeconds(1.2);
+  platform::WaitSeconds(loop_, 1.2);
   p.modes.Select(player::kContinuous);
   return Flow::kGoOn;
 }

@@ -5,8 +5,8 @@
 
 #include <string_view>
 
-#include "aolwin/client.h"
 #include "chat/command.h"
+#include "platform/event_loop.h"
 #include "platform/random.h"
 #include "platform/reply_style.h"
 #include "player/player.h"
@@ -15,9 +15,9 @@ namespace jelt::chat {
 
 class Playback {
  public:
-  Playback(player::Player& player, platform::Replies& replies, aolwin::Client& client,
+  Playback(player::Player& player, platform::Replies& replies, platform::EventLoop& loop,
            platform::Random& random)
-      : player_(player), replies_(replies), client_(client), random_(random) {}
+      : player_(player), replies_(replies), loop_(loop), random_(random) {}
 
   Flow PlayRandom(const CommandLine& line);
   Flow PlayNext(const CommandLine& line);
@@ -53,7 +53,7 @@ class Playback {
 
   player::Player& player_;
   platform::Replies& replies_;
-  aolwin::Client& client_;
+  platform::EventLoop& loop_;
   platform::Random& random_;
 };
 

@@ -1,25 +1,24 @@
 #include "chat/rooms.h"
 
-#include "aolwin/private_rooms.h"
 #include "platform/ini_file.h"
 
 namespace jelt::chat {
 
-RoomCommands::RoomCommands(platform::Replies& replies, aolwin::Client& client, Shell& shell,
-                           platform::Files& files, const RoomControls& controls)
-    : replies_(replies), client_(client), shell_(shell), files_(files), controls_(controls) {}
+RoomCommands::RoomCommands(ClientOperations& client, Shell& shell, platform::Files& files,
+                           const RoomControls& controls)
+    : client_(client), shell_(shell), files_(files), controls_(controls) {}
 
 // The line that says the member entered names him by the handle as the settings file holds
 // it now, not by the copy the main window keeps.
 Flow RoomCommands::EnterRoom(const CommandLine& line) {
   const std::string handle =
       platform::ReadIniValue(files_, "Handle", "handle", shell_.SettingsPath());
-  aolwin::EnterPrivateRoom(client_, replies_, line.arg, handle);
+  client_.EnterRoom(line.arg, handle);
   return Flow::kGoOn;
 }
 
 Flow RoomCommands::EnterRoomQuietly(const CommandLine& line) {
-  aolwin::EnterPrivateRoomQuietly(client_, replies_, line.arg);
+  client_.EnterRoomQuietly(line.arg);
   return Flow::kGoOn;
 }
 

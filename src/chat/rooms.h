@@ -1,17 +1,16 @@
 // The room commands: going into a private room, out loud or quietly, and busting into a full
-// one. The work is done by the client automation (aolwin/private_rooms.h, aolwin/busting.h),
-// which also says in the room what came of it; busting goes on in the main window's timers,
-// with the stop-busting window up.
+// one. The work is done by the chat client (chat/client_operations.h), which also says in the
+// room what came of it; busting goes on in the main window's timers, with the stop-busting
+// window up.
 #pragma once
 
 #include "aolwin/busting.h"
-#include "aolwin/client.h"
 #include "aolwin/stop_busting_window.h"
+#include "chat/client_operations.h"
 #include "chat/command.h"
 #include "chat/shell.h"
 #include "platform/files.h"
 #include "platform/form_holder.h"
-#include "platform/reply_style.h"
 
 namespace jelt::chat {
 
@@ -23,8 +22,8 @@ struct RoomControls {
 
 class RoomCommands {
  public:
-  RoomCommands(platform::Replies& replies, aolwin::Client& client, Shell& shell,
-               platform::Files& files, const RoomControls& controls);
+  RoomCommands(ClientOperations& client, Shell& shell, platform::Files& files,
+               const RoomControls& controls);
   RoomCommands(const RoomCommands&) = delete;
   RoomCommands& operator=(const RoomCommands&) = delete;
 
@@ -33,8 +32,7 @@ class RoomCommands {
   Flow Bust(const CommandLine& line);
 
  private:
-  platform::Replies& replies_;
-  aolwin::Client& client_;
+  ClientOperations& client_;
   Shell& shell_;
   platform::Files& files_;
   RoomControls controls_;

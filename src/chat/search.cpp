@@ -46,7 +46,7 @@ void Search::SendResultLines() {
   for (int k = 0; k < List2.ListCount(); ++k) {
     replies_.Send(platform::BaseBody({" ", std::to_string(k + 1), "]<font color=#98ccff> ",
                                       player::StripMp3(List2.List(k)), " "}));
-    client_.WaitSeconds(kListPause_s);
+    platform::WaitSeconds(loop_, kListPause_s);
   }
 }
 
@@ -88,7 +88,7 @@ Flow Search::PlayOrSearch(const CommandLine& line) {
   scanners_.Chat2.ScanOn();
   scanners_.Chat1.ScanOff();
   if (hits > kMostListed) {
-    client_.WaitSeconds(0.7);
+    platform::WaitSeconds(loop_, 0.7);
     replies_.Send(platform::BaseBody({" ", std::to_string(hits),
                                       " mp3s found what to do?<font color=#98ccff> 'scroll'<font "
                                       "color=#aabbcc> <font color=#98ccff> 'view' <font "
@@ -99,7 +99,7 @@ Flow Search::PlayOrSearch(const CommandLine& line) {
                                     "<font color=#aabbcc> mp3s found with the string <font "
                                     "color=#98ccff> ",
                                     line.arg}));
-  client_.WaitSeconds(kListPause_s);
+  platform::WaitSeconds(loop_, kListPause_s);
   SendResultLines();
   if (List2.ListCount() != 0) SendPickPrompt(hits);
   return Flow::kEnd;

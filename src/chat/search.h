@@ -7,10 +7,10 @@
 
 #include <string_view>
 
-#include "aolwin/client.h"
 #include "chat/chat_scanner.h"
 #include "chat/command.h"
 #include "platform/controls.h"
+#include "platform/event_loop.h"
 #include "platform/list_box.h"
 #include "platform/random.h"
 #include "platform/reply_style.h"
@@ -27,9 +27,9 @@ struct Scanners {
 
 class Search {
  public:
-  Search(player::Player& player, platform::Replies& replies, aolwin::Client& client,
+  Search(player::Player& player, platform::Replies& replies, platform::EventLoop& loop,
          platform::Random& random, Scanners scanners)
-      : player_(player), replies_(replies), client_(client), random_(random), scanners_(scanners) {}
+      : player_(player), replies_(replies), loop_(loop), random_(random), scanners_(scanners) {}
 
   // The command table's rows.
   Flow PlayOrSearch(const CommandLine& line);
@@ -60,7 +60,7 @@ class Search {
 
   player::Player& player_;
   platform::Replies& replies_;
-  aolwin::Client& client_;
+  platform::EventLoop& loop_;
   platform::Random& random_;
   Scanners scanners_;
 };

@@ -17,7 +17,7 @@ Flow Tags::TellTags(const CommandLine&) {
     return Flow::kEnd;
   }
   replies_.Send(platform::BaseBody({" song: <font color=#98ccff>", player_.Text1.Text()}));
-  client_.WaitSeconds(kTagLinePause_s);
+  platform::WaitSeconds(loop_, kTagLinePause_s);
   using Getter = std::string (id3tag::Id3Tags::*)(const std::string&);
   const std::pair<std::string_view, Getter> rows[] = {
       {" artist: <font color=#98ccff>", &id3tag::Id3Tags::TagArtist},
@@ -28,7 +28,7 @@ Flow Tags::TellTags(const CommandLine&) {
   };
   for (const auto& [label, getter] : rows) {
     replies_.Send(platform::BaseBody({label, (tags.*getter)(path)}));
-    client_.WaitSeconds(kTagLinePause_s);
+    platform::WaitSeconds(loop_, kTagLinePause_s);
   }
   return Flow::kGoOn;
 }

@@ -1,14 +1,11 @@
-// What a socket waits for, and what it is ready for: an event loop watches a descriptor for
-// the one and reports the other. The loop reports an error or a hang-up as readable, so that
-// the next read finds out what happened.
+// What a socket waits for, and what it is ready for: the event loop's own notion
+// (platform/descriptor_watch.h), so that a connection's wishes go to the loop as they are.
 #pragma once
+
+#include "platform/descriptor_watch.h"
 
 namespace jelt::irc {
 
-struct Readiness {
-  bool readable = false;
-  bool writable = false;
-  bool operator==(const Readiness&) const = default;
-};
+using Readiness = platform::Readiness;
 
 }  // namespace jelt::irc

@@ -17,6 +17,7 @@ class RealTimeSource final : public TimeSource {
   // An infinite moment waits until notified.
   void BlockUntil(double moment, std::unique_lock<std::mutex>& lock,
                   std::condition_variable& wake) override;
+  bool Passes() const override { return true; }
 
  private:
   const std::chrono::steady_clock::time_point origin_;

@@ -16,6 +16,10 @@ class TimeSource {
   // it while it waits. The loop asks the time again afterwards, so an early return is fine.
   virtual void BlockUntil(double moment, std::unique_lock<std::mutex>& lock,
                           std::condition_variable& wake) = 0;
+  // Whether time passes by itself while the loop blocks. Only then can a watched socket
+  // become ready in the middle of a wait; virtual time moves only when the loop moves it, so
+  // the loop looks at its sockets between the moments instead.
+  virtual bool Passes() const = 0;
 };
 
 }  // namespace jelt::sim

@@ -16,6 +16,7 @@ class VirtualClock final : public platform::Clock, public TimeSource {
   double Now() const override { return now_; }
   void BlockUntil(double moment, std::unique_lock<std::mutex>& lock,
                   std::condition_variable& wake) override;
+  bool Passes() const override { return false; }
 
   double Monotonic() const override { return now_; }
   platform::LocalTime Local() const override;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chat/desktop_chat.h"
 #include "platform/win32_types.h"
 #include "support/client_world_test.h"
 
@@ -24,7 +25,8 @@ class ChatScannerTest : public test::ClientWorldTest {
 
   void Say(const std::string& name, const std::string& text) { world_.client.Say(name, text); }
 
-  RoomWatch watch_{client_, world_.loop};
+  TranscriptRoom room_{client_};
+  RoomWatch watch_{room_, world_.loop};
   ChatScanner chat1_{watch_}, chat2_{watch_}, chat3_{watch_};
   ChatScanner* scanners_[3] = {&chat1_, &chat2_, &chat3_};
   std::vector<std::string> heard_[3];

@@ -1,5 +1,6 @@
-// The client commands' answers when the client does not do what was asked within its bound:
-// each says that it could not be done, and nothing of success.
+// The client commands' answers when the client does not do what was asked within its bound
+// (each says that it could not be done, and nothing of success), and on a chat that lacks a
+// service (each says so, and asks the chat for nothing).
 #include "chat/client_commands.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "chat/automated_client.h"
 #include "support/client_world_test.h"
 
 namespace jelt::chat {
@@ -37,9 +39,9 @@ class ClientCommandsTest : public test::ClientWorldTest {
   NoShell shell_;
   platform::Label Label21, Label18, Label19;
   platform::Timer Timer4{world_.loop, 60000, [] {}};
-  IgnoreControl ignore_{client_};
-  ClientCommands commands_{said_, client_, shell_,
-                           ClientControls{Label21, Label18, Label19, Timer4}, ignore_};
+  AutomatedClient automated_{client_, said_};
+  ClientCommands commands_{said_, automated_, world_.loop, shell_,
+                           ClientControls{Label21, Label18, Label19, Timer4}};
 };
 
 TEST_F(ClientCommandsTest, ACommandTheClientDoesNotCarryOutInTimeSaysItCouldNotBeDone) {
@@ -67,6 +69,76 @@ TEST_F(ClientCommandsTest, ACommandTheClientDoesNotCarryOutInTimeSaysItCouldNotB
     said_.bodies.clear();
     (commands_.*c.action)(CommandLine{});
     EXPECT_EQ(said_.bodies, std::vector<std::string>{c.said});
+  }
+}
+
+// A chat with none of the desktop client's extra services: any operation asked of it fails
+// the test.
+class WithoutServices final : public ClientOperations {
+ public:
+  bool Offers(Service) const override { return false; }
+  void ImPersonInRoom(std::string, std::string) override { Asked(); }
+  void AimPersonInRoom(std::string, std::string) override { Asked(); }
+  std::string AimScreenName() override { return Asked(); }
+  bool ImsOff() override { return Asked().empty(); }
+  bool ImsOn() override { return Asked().empty(); }
+  void UpchatOn() override { Asked(); }
+  void UpchatOff() override { Asked(); }
+  bool GhostOn() override { return Asked().empty(); }
+  bool GhostOff() override { return Asked().empty(); }
+  void HideWelcomeWindow() override { Asked(); }
+  void ShowWelcomeWindow() override { Asked(); }
+  bool OpenMail(MailBox) override { return Asked().empty(); }
+  bool Downloading() override { return Asked().empty(); }
+  std::string DownloadFileName() override { return Asked(); }
+  std::string DownloadPercent() override { return Asked(); }
+  std::string DownloadTimeLeft() override { return Asked(); }
+  void GoIdle(std::string_view) override { Asked(); }
+  void ComeBack() override { Asked(); }
+  void SignOff() override { Asked(); }
+  void EnterRoom(std::string_view, std::string_view) override { Asked(); }
+  void EnterRoomQuietly(std::string_view) override { Asked(); }
+  void TryRoom(std::string) override { Asked(); }
+  BustLook LookForBustedRoom(const platform::Label&, const platform::Timer&) override {
+    Asked();
+    return BustLook::kNotYet;
+  }
+  std::string RoomCaption() override { return Asked(); }
+  void Ignore(const std::string&) override { Asked(); }
+  void Unignore(const std::string&) override { Asked(); }
+
+ private:
+  std::string Asked() {
+    ADD_FAILURE() << "a chat without the service was asked for it";
+    return "";
+  }
+};
+
+TEST_F(ClientCommandsTest, AServiceTheChatLacksIsAnsweredAsNotAvailableAndNotAskedFor) {
+  WithoutServices chat;
+  ClientCommands commands{said_, chat, world_.loop, shell_,
+                          ClientControls{Label21, Label18, Label19, Timer4}};
+  using Action = Flow (ClientCommands::*)(const CommandLine&);
+  const std::string opening = "<font color=#aabbcc face=\"arial narrow\"> <font color=#98ccff>";
+  const std::string ending = "<font color=#aabbcc> is not available on this chat";
+  const std::pair<Action, std::string> cases[] = {
+      {&ClientCommands::AimMessage, "aim"},
+      {&ClientCommands::TellAimName, "aim"},
+      {&ClientCommands::ImsOff, "ims on/off"},
+      {&ClientCommands::ImsOn, "ims on/off"},
+      {&ClientCommands::UpchatOn, "upchat"},
+      {&ClientCommands::UpchatOff, "upchat"},
+      {&ClientCommands::HideWelcome, "the welcome window"},
+      {&ClientCommands::ShowWelcome, "the welcome window"},
+      {&ClientCommands::NewMail, "mail"},
+      {&ClientCommands::OldMail, "mail"},
+      {&ClientCommands::SentMail, "mail"},
+      {&ClientCommands::TellDownload, "download status"},
+  };
+  for (const auto& [action, service] : cases) {
+    said_.bodies.clear();
+    EXPECT_EQ((commands.*action)(CommandLine{"", "bob,hi"}), Flow::kGoOn) << service;
+    EXPECT_EQ(said_.bodies, std::vector<std::string>{opening + service + ending});
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "contracts/descriptor_watch_contract.h"
 #include "platform/timer.h"
 #include "sim/virtual_clock.h"
 
@@ -56,6 +57,21 @@ TEST_F(EventLoopTest, SleepLetsTheWorldRunWhileTheProgramsEventsWait) {
   EXPECT_EQ(seen_, std::vector<std::string>{"world"});
   loop_.DoEvents();
   EXPECT_EQ(seen_.back(), "program");
+}
+
+// On virtual time a socket is looked at in each pass without blocking, in a sleep as well: the
+// wait still jumps from moment to moment.
+TEST_F(EventLoopTest, VirtualTimeLooksAtSocketsAtEachPassAndStillJumps) {
+  test::TestPipe pipe;
+  loop_.Watch(
+      [&] { return Interest{.descriptor = pipe.Read(), .wants = {.readable = true}}; },
+      [&](Readiness) { seen_.push_back(pipe.TakeOne() + "@" + std::to_string(loop_.Now())); });
+  loop_.ScheduleAt(1.0, [&] { pipe.Put("b"); });
+  pipe.Put("a");
+  loop_.SleepUntil(0.5);
+  loop_.WaitUntil(3.0);
+  EXPECT_EQ(seen_, (std::vector<std::string>{"a@0.000000", "b@1.000000"}));
+  EXPECT_EQ(loop_.Now(), 3.0);
 }
 
 TEST_F(EventLoopTest, CancelledAndDroppedEventsNeverRun) {

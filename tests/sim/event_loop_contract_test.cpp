@@ -1,4 +1,5 @@
 #include "contracts/event_loop_contract.h"
+#include "contracts/descriptor_watch_contract.h"
 
 #include "sim/basic_event_loop.h"
 #include "sim/real_time_source.h"
@@ -19,6 +20,7 @@ struct VirtualTimeLoop {
 // The same loop as jelt runs it, blocking until the next event is due.
 struct RealTimeLoop {
   platform::EventLoop& Loop() { return loop; }
+  platform::DescriptorWatch& Descriptors() { return loop; }
   void DropProgram() { loop.DropProgramEvents(); }
 
   sim::RealTimeSource time;
@@ -27,6 +29,7 @@ struct RealTimeLoop {
 
 INSTANTIATE_TYPED_TEST_SUITE_P(VirtualTime, EventLoopContract, VirtualTimeLoop);
 INSTANTIATE_TYPED_TEST_SUITE_P(RealTime, EventLoopContract, RealTimeLoop);
+INSTANTIATE_TYPED_TEST_SUITE_P(RealTime, DescriptorWatchContract, RealTimeLoop);
 
 }  // namespace
 }  // namespace jelt::test
