@@ -20,8 +20,21 @@ if [[ ! -f "$world" ]]; then
   exit 1
 fi
 
-# Scenarios that cannot run under Wine, with the reason.
+# Scenarios that cannot run under Wine, with the reason: what they do that only the simulated
+# desktop does, or lines whose order depends on every step taking no time, as on the
+# simulated desktop's virtual clock.
 declare -A not_here=(
+  [delete_link]="makes a symbolic link to a song, which a script cannot make in a Windows folder"
+  [directory_chooser]="picks the simulated computer's drives (a:, c:), which are not Windows' own"
+  [file_faults]="makes the program's own file opens and writes fail, which only the simulated desktop does"
+  [mini_controls]="removes the music folder while a song from it plays, which Windows refuses"
+  [end_of_song_empty_list]="removes a song while the program has it open, which Windows refuses"
+  [popup_menus]="removes a song while the program has it open, which Windows refuses"
+  [end_of_song_modes]="draws random songs after a restart: the simulated computer's random sequence runs on from one copy to the next, a new process starts its own"
+  [end_during_announcement]="a song ends while its announcement is typed: where depends on how long typing takes, no time on the virtual clock"
+  [messages_in_a_row]="says messages hundredths of a second apart while earlier ones wait: their order depends on how long each step takes"
+  [room_change]="says lines hundredths of a second around a room change: their order depends on how long each step takes"
+  [tag_editor_wait]="clicks a tenth of a second into a wait of the tag editor: what the click finds depends on how long each step takes"
 )
 
 names=("$@")
