@@ -23,7 +23,7 @@
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test fuzz windows
+.PHONY: run test fuzz windows screenshots
 
 # A build directory that exists keeps what it was configured with.
 RUN_CONFIG := $(if $(wildcard build/CMakeCache.txt),,-DJELT_TESTS=OFF)
@@ -56,3 +56,8 @@ windows:
 	@tools/install-windows-deps.sh
 	cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 	cmake --build build-windows -j$(JOBS)
+
+# The pictures of the program's windows and menus in docs/screens/, which the README shows:
+# the program under Wine on a virtual X server beside the client (tools/make-screenshots.sh).
+screenshots: windows
+	tools/make-screenshots.sh build-windows

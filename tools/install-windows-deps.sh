@@ -20,6 +20,8 @@ packages=(
   # localedef and the locales' sources, for a test under a code page other than 1252.
   locales
   xvfb xauth
+  # The pictures of the program's windows: BMP files made PNG files (make screenshots).
+  imagemagick
 )
 
 missing=()

@@ -31,15 +31,16 @@ constexpr Style kClose{
 constexpr Style kMinimise{
     .fore = kAccent, .back = kStrip, .transparent = true, .spot = platform::Spot::kMinimise};
 constexpr Style kSong{.fore = kAccent, .back = kPanel, .transparent = true};
-constexpr Style kTime{.font = {.bold = true},
-                      .fore = kAccent,
-                      .back = kPanel,
-                      .transparent = true,
-                      .align = Align::kRight};
+constexpr Style kTime{.fore = kAccent, .back = kPanel, .transparent = true, .align = Align::kRight};
 constexpr Style kPlayed{
     .fore = kAccent, .back = kPanel, .transparent = true, .align = Align::kRight};
 constexpr Style kPlayList{.fore = kAccent, .back = kField, .tool_tip = "right-click to view menu"};
-constexpr Style kModes{.fore = kBase, .back = kPanel};
+constexpr Style kModes{.font = {.points = 7}, .fore = kBase, .back = kPanel};
+constexpr Style kPlayListLink{.font = {.points = 7, .underline = true},
+                              .fore = kAccent,
+                              .back = kPanel,
+                              .transparent = true,
+                              .align = Align::kCentre};
 constexpr Style kBottomClose{
     .fore = kAccent, .back = kPanel, .transparent = true, .spot = platform::Spot::kClose};
 constexpr Style kHidden{};
@@ -54,17 +55,17 @@ const platform::FormLayout& Form1Layout() {
       .controls = {
           // name      left  top   width height tab style
           {"Label5",   45,   45,   3345, 255,   -1, kTitle},
-          {"Label13",  2385, 75,   480,  195,   -1, kMenu},
-          {"Label15",  2910, 75,   195,  195,   -1, kMinimise},
-          {"Label14",  3135, 75,   195,  195,   -1, kClose},
-          {"Label4",   510,  375,  2835, 195,   -1, kSong},
-          {"Label2",   510,  600,  525,  195,   -1, kTime},
-          {"Label3",   1125, 600,  525,  195,   -1, kTime},
-          {"Label17",  2655, 600,  690,  195,   -1, kPlayed},
-          {"List4",    90,   840,  3255, 660,   0,  kPlayList},
-          {"modes",    90,   1545, 2130, 225,   1,  kModes},
-          {"Label9",   2235, 1560, 780,  195,   -1, kLink},
-          {"Label16",  3135, 1560, 195,  195,   -1, kBottomClose},
+          {"Label13",  2190, 75,   540,  195,   -1, kMenu},
+          {"Label15",  2850, 75,   195,  195,   -1, kMinimise},
+          {"Label14",  3120, 75,   195,  195,   -1, kClose},
+          {"Label4",   600,  345,  2730, 195,   -1, kSong},
+          {"Label2",   600,  570,  540,  195,   -1, kTime},
+          {"Label3",   1260, 570,  540,  195,   -1, kSong},
+          {"Label17",  2790, 570,  540,  195,   -1, kPlayed},
+          {"List4",    90,   780,  3255, 780,   0,  kPlayList},
+          {"modes",    90,   1590, 2340, 195,   1,  kModes},
+          {"Label9",   2460, 1590, 630,  195,   -1, kPlayListLink},
+          {"Label16",  3120, 1590, 195,  195,   -1, kBottomClose},
           // Values the program keeps, outside the visible area.
           {"Label24",  kOut, 0,    1200, 195,   -1, kHidden, false},
           {"Text5",    kOut, 240,  1200, 285,   -1, kHidden, false},

@@ -26,7 +26,7 @@ const platform::FormLayout& TagEditorLayout() {
   // clang-format off
   static const platform::FormLayout layout{
       .form = "Form10", .width = 4200, .height = 2580,
-      .border = platform::Border::kNone, .back = kPanel, .caption = "  edit id3 tag",
+      .border = platform::Border::kNone, .back = kPanel, .caption = "edit id3 tag",
       .controls = {
           // name      left  top   width height tab style
           {"Label8",   0,    0,    4200, 300,   -1, kTitle},

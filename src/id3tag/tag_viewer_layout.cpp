@@ -25,7 +25,7 @@ const platform::FormLayout& TagViewerLayout() {
   // clang-format off
   static const platform::FormLayout layout{
       .form = "Form9", .width = 4200, .height = 2250,
-      .border = platform::Border::kNone, .back = kPanel, .caption = "  id3 tag",
+      .border = platform::Border::kNone, .back = kPanel, .caption = "id3 tag",
       .controls = {
           // name      left  top   width height tab style
           {"Label15",  0,    0,    4200, 300,   -1, kTitle},

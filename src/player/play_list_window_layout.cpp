@@ -30,7 +30,7 @@ const platform::FormLayout& PlayListWindowLayout() {
   // clang-format off
   static const platform::FormLayout layout{
       .form = "Form3", .width = 3600, .height = 3000,
-      .border = platform::Border::kNone, .back = kPanel, .caption = "  play list",
+      .border = platform::Border::kNone, .back = kPanel, .caption = "play list",
       .controls = {
           // name     left  top   width height tab style
           {"Label4",  0,    0,    3600, 300,   -1, kTitle},
