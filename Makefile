@@ -23,7 +23,7 @@
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test fuzz windows screenshots
+.PHONY: run test fuzz windows screenshots try-windows
 
 # A build directory that exists keeps what it was configured with.
 RUN_CONFIG := $(if $(wildcard build/CMakeCache.txt),,-DJELT_TESTS=OFF)
@@ -61,3 +61,8 @@ windows:
 # the program under Wine on a virtual X server beside the client (tools/make-screenshots.sh).
 screenshots: windows
 	tools/make-screenshots.sh build-windows
+
+# The program under Wine on this screen beside the client, for a person to try by hand
+# (tools/try-windows.sh).
+try-windows: windows
+	tools/try-windows.sh build-windows

@@ -20,8 +20,9 @@ packages=(
   # localedef and the locales' sources, for a test under a code page other than 1252.
   locales
   xvfb xauth
-  # The pictures of the program's windows: BMP files made PNG files (make screenshots).
-  imagemagick
+  # The pictures of the program's windows: BMP files made PNG files, and the sample tunes
+  # in their play list (make screenshots, make try-windows).
+  imagemagick lame python3
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "program_on_screen.h"
 
+#include <cstdlib>
+
 #include "app/layouts.h"
 #include "sim/mp3_writer.h"
 #include "ui/win32/dpi.h"
@@ -15,10 +17,15 @@ void ProgramOnScreen::SetUp() {
   ASSERT_TRUE(client_.Start("JoeBloggs"));
   client_.Send({Kind::kOpenRoom, {"Lobby 12"}});
   client_.Send({Kind::kSetPeople, {"Bob Smith", "Carl"}});
-  music_ = home_ / "music";
-  for (const std::string& song : kSongs) {
-    home_.Write("music/" + song, "");
-    sim::WriteMp3(home_ / ("music/" + song), {.seconds = 30, .kbps = 32});
+  // A person's own music, for the pictures and for trying the program by hand.
+  if (const char* music = std::getenv("JELT_MUSIC"); music != nullptr && *music != '\0') {
+    music_ = music;
+  } else {
+    music_ = home_ / "music";
+    for (const std::string& song : kSongs) {
+      home_.Write("music/" + song, "");
+      sim::WriteMp3(home_ / ("music/" + song), {.seconds = 30, .kbps = 32});
+    }
   }
   home_.Write("jelt.ini", "[Handle]\r\nhandle=Joe\r\n[Dir]\r\nDir1=" + music_ + "\r\n");
   host_.StartProgram();

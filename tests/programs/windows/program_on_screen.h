@@ -1,7 +1,8 @@
 // The program on Windows' own ports with its windows on the screen, beside the client in a
 // process of its own, in a room, with four songs in its music directory: what a person sees
-// when he starts it. The test works it as a person would, with real mouse and keyboard input
-// (SendInput) at the places of its windows, and runs the program's loop meanwhile.
+// when he starts it (JELT_MUSIC may name another music directory). The test works it as a person
+// would, with real mouse and keyboard input (SendInput) at the places of its windows, and runs the
+// program's loop meanwhile.
 #pragma once
 
 #include <windows.h>
@@ -65,7 +66,7 @@ class ProgramFolder final : public platform::Process {
 
 class ProgramOnScreen : public ::testing::Test {
  protected:
-  // The songs of the music directory, in the file list's order.
+  // The songs of the music directory that the fixture makes, in the file list's order.
   static const std::vector<std::string> kSongs;
 
   // Starts the program and waits until it has announced itself in the room.

@@ -109,5 +109,12 @@ TEST_F(Screenshots, EveryWindowAndBothMenus) {
   SaveWindow("form10", main.tag_windows.ShowForm10());
 }
 
+// Not a test: the same world, left up for a person to try the program by hand on his own
+// screen (make try-windows), until he ends the program or an hour has passed. He types into
+// the client's input box as the member.
+TEST_F(Screenshots, DISABLED_ByHand) {
+  RunUntil([this] { return !host_.ProgramRunning(); }, 3600);
+}
+
 }  // namespace
 }  // namespace jelt::programs
