@@ -201,8 +201,10 @@ void FormWindow::CreateChild(Shown& shown, const platform::ListedControl& listed
       }
       [[fallthrough]];
     case ControlKind::kDirList:
-      shown.child =
-          make(L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | tab | border, id, r);
+      shown.child = make(L"LISTBOX",
+                         LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS |
+                             WS_VSCROLL | tab | border,
+                         id, r);
       break;
     case ControlKind::kOptionGroup: {
       // Each option as wide as its caption asks, beside a button's width of its own.
@@ -353,7 +355,9 @@ void FormWindow::UpdateDirList(Shown& shown) {
     items.push_back(indent + name);
     paths.push_back(path + (path.ends_with('\\') ? "" : "\\") + name);
   }
+  // Another path is another list, even where it begins as the last one did.
   shown.items.clear();
+  SendMessageW(shown.child, LB_RESETCONTENT, 0, 0);
   UpdateList(shown, items, current, false);
   shown.paths = std::move(paths);
 }
@@ -605,6 +609,46 @@ HBRUSH FormWindow::ColourControl(HDC dc, HWND child) {
   return brush;
 }
 
+// A list's items are as high as its font's lines.
+void FormWindow::MeasureItem(MEASUREITEMSTRUCT& item) {
+  const auto slot =
+      static_cast<std::size_t>((static_cast<int>(item.CtlID) - kFirstId) / kIdsPerSlot);
+  for (const Shown& shown : shown_) {
+    if (shown.slot != slot) continue;
+    const HDC screen = GetDC(nullptr);
+    {
+      const Selected font(screen, fonts_.Get(shown.row->style.font));
+      TEXTMETRICW metrics{};
+      GetTextMetricsW(screen, &metrics);
+      item.itemHeight = static_cast<UINT>(metrics.tmHeight);
+    }
+    ReleaseDC(nullptr, screen);
+  }
+}
+
+// A list's item in the list's own colours; the selected one the other way round, so that the
+// selection is the skin's and not the system's.
+void FormWindow::DrawListItem(const DRAWITEMSTRUCT& item) {
+  const Shown* shown = ShownOf(item.hwndItem);
+  if (shown == nullptr || item.itemID == static_cast<UINT>(-1)) return;
+  const platform::Style& style = shown->row->style;
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
+  const GdiObject<HBRUSH> back(CreateSolidBrush(ToColorRef(selected ? style.fore : style.back)));
+  FillRect(item.hDC, &item.rcItem, back.get());
+  const auto length = SendMessageW(item.hwndItem, LB_GETTEXTLEN, item.itemID, 0);
+  std::wstring text(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+  SendMessageW(item.hwndItem, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(std::max<LRESULT>(length, 0)));
+  RECT rect = item.rcItem;
+  rect.left += 2;
+  const Selected font(item.hDC, fonts_.Get(style.font));
+  SetBkMode(item.hDC, TRANSPARENT);
+  SetTextColor(item.hDC, ToColorRef(selected ? style.back : style.fore));
+  DrawTextW(item.hDC, text.c_str(), -1, &rect,
+            DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  if ((item.itemState & ODS_FOCUS) != 0) DrawFocusRect(item.hDC, &item.rcItem);
+}
+
 void FormWindow::DrawButton(const DRAWITEMSTRUCT& item) {
   const Shown* shown = ShownOf(item.hwndItem);
   if (shown == nullptr || form_ == nullptr) return;
@@ -716,9 +760,18 @@ LRESULT FormWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CTLCOLORBTN:
       return reinterpret_cast<LRESULT>(
           ColourControl(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam)));
-    case WM_DRAWITEM:
-      DrawButton(*reinterpret_cast<const DRAWITEMSTRUCT*>(lparam));
+    case WM_MEASUREITEM:
+      MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lparam));
       return TRUE;
+    case WM_DRAWITEM: {
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lparam);
+      if (item.CtlType == ODT_LISTBOX) {
+        DrawListItem(item);
+      } else {
+        DrawButton(item);
+      }
+      return TRUE;
+    }
     case WM_SIZE:
       if (form_ != nullptr && !syncing_) {
         platform::Form& form = *form_;

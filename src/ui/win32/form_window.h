@@ -85,6 +85,8 @@ class FormWindow final : private platform::FormObserver {
   void Command(WORD id, WORD code, HWND child);
   HBRUSH ColourControl(HDC dc, HWND child);
   void DrawButton(const DRAWITEMSTRUCT& item);
+  void MeasureItem(MEASUREITEMSTRUCT& item);
+  void DrawListItem(const DRAWITEMSTRUCT& item);
   Shown* ShownOf(HWND child);
 
   // Runs a piece of the program from a frame that Windows calls.

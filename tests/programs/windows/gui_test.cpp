@@ -220,10 +220,14 @@ TEST_F(GuiTest, TheDirectoryChooserTakesTheDirectoryOpenedAndItsDrive) {
   ASSERT_TRUE(RunUntil([&] { return IsWindowVisible(WindowOf(chooser)) != 0; }));
   ASSERT_EQ(chooser.Dir1.Path(), music_);
 
-  // The directory above the music is the item above the last of the path's own.
+  // The list shows the path's directories from the root down, and nothing more: the music
+  // directory has none under it.
   int depth = 0;
   for (const char c : music_)
     depth += c == '\\' ? 1 : 0;
+  EXPECT_EQ(SendMessageA(WindowFromPoint(PointOf(chooser, "Dir1")), LB_GETCOUNT, 0, 0), depth + 1);
+
+  // The directory above the music is the item above the last of the path's own.
   const POINT parent = ItemOf(chooser, "Dir1", depth - 1);
   Click(parent, false, true);
   ASSERT_TRUE(RunUntil([&] { return chooser.Dir1.Path() == home_.Path().string(); }))
