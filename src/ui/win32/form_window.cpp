@@ -23,8 +23,9 @@ constexpr WPARAM kDragMove = 0xF012;
 using platform::ControlKind;
 using platform::Event;
 
+// A text as a window shows it: up to its first NUL (a tag's field is padded with them).
 std::wstring Wide(std::string_view text) {
-  return win32::Widen(text).value_or(L"?");
+  return win32::Widen(text.substr(0, text.find('\0'))).value_or(L"?");
 }
 
 std::string TextOf(HWND window) {

@@ -3,6 +3,7 @@
 // that JELT_SCREENS names (tools/make-screenshots.sh makes them PNG files). Run as a test
 // program, so that it is held to what it shows: a window that never comes up fails.
 #include <cstdlib>
+#include <functional>
 
 #include "id3tag/tag_editor.h"
 #include "id3tag/tag_viewer.h"
@@ -11,6 +12,15 @@
 
 namespace jelt::programs {
 namespace {
+
+// The first shown box (dialog class) of the thread.
+BOOL CALLBACK FindBox(HWND window, LPARAM found) {
+  char class_name[16] = {};
+  GetClassNameA(window, class_name, sizeof class_name);
+  if (std::string(class_name) != "#32770" || !IsWindowVisible(window)) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
 
 class Screenshots : public ProgramOnScreen {
  protected:
@@ -61,6 +71,35 @@ class Screenshots : public ProgramOnScreen {
     ASSERT_TRUE(RunUntil([&] { return taken; })) << name;
     RunFor(0.3);
   }
+  // Takes the picture of the box (a message box, the input box) that the action brings up,
+  // from inside the box's own loop, and closes it.
+  void SaveBox(const std::string& name, const std::function<void()>& bring_up) {
+    bool taken = false;
+    loop_.ScheduleAt(loop_.Now() + 1.6, [&, name] {
+      HWND box = nullptr;
+      EnumThreadWindows(GetCurrentThreadId(), &FindBox, reinterpret_cast<LPARAM>(&box));
+      const char* folder = std::getenv("JELT_SCREENS");
+      taken = box != nullptr && folder != nullptr &&
+              SaveScreenPicture(AreaOf(box, 6), std::string(folder) + "\\" + name + ".bmp");
+      if (box != nullptr) PostMessageA(box, WM_CLOSE, 0, 0);
+    });
+    bring_up();
+    ASSERT_TRUE(RunUntil([&] { return taken; })) << name;
+  }
+  void PressKeys(double after, std::vector<WORD> keys) {
+    loop_.ScheduleAt(loop_.Now() + after, [keys] {
+      std::vector<INPUT> inputs;
+      for (const WORD key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        inputs.push_back(input);
+        input.ki.dwFlags = KEYEVENTF_KEYUP;
+        inputs.push_back(input);
+      }
+      SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    });
+  }
 };
 
 TEST_F(Screenshots, EveryWindowAndBothMenus) {
@@ -76,6 +115,16 @@ TEST_F(Screenshots, EveryWindowAndBothMenus) {
   SaveMenu("menu-options", PointOf(main, "Label13"), false, {VK_DOWN, VK_RIGHT});
   SaveMenu("menu-main", PointOf(main, "List4"), true,
            {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT});
+
+  // A message box of the main menu ("known bugz"), and the input box as the first start
+  // shows it.
+  SaveBox("msgbox", [&] {
+    PressKeys(0.6, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+    Click(PointOf(main, "List4"), true);
+  });
+  SetCursorPos(0, GetSystemMetrics(SM_CYSCREEN) - 1);
+  RunFor(0.5);
+  SaveBox("inputbox", [&] { host_.Run([&] { ui_.InputBox("Enter your handle", "Handle", ""); }); });
 
   Click(PointOf(main, "Label5"), false, true);
   ASSERT_TRUE(RunUntil([&] { return main.Height() == app::Form1::kRolledHeight; }));
