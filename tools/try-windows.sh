@@ -14,6 +14,6 @@ if [[ -z "${DISPLAY:-}" ]]; then
 fi
 tools/make-sample-music.sh "$build/sample" >/dev/null
 music=$build/sample/sample-music
-export JELT_MUSIC="Z:${music//\//\\}"
+export JELT_MUSIC="Z:${music//\//\\}" JELT_SOUND=1
 tools/wine-run.sh "$build/wine-prefix" "$build/bin/jelt_screenshots.exe" \
   --gtest_also_run_disabled_tests --gtest_filter='*ByHand'

@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -97,6 +98,14 @@ class ProgramOnScreen : public ::testing::Test {
   // A person's keys: the text typed into the focused control.
   void Type(const std::string& text);
 
+  // Silent, but for a person who tries the program by hand (JELT_SOUND=1): the sound device.
+  static win32::Win32MediaEngine::Output Output() {
+    const char* sound = std::getenv("JELT_SOUND");
+    return sound != nullptr && std::string_view(sound) == "1"
+               ? win32::Win32MediaEngine::Output::kDevice
+               : win32::Win32MediaEngine::Output::kSilent;
+  }
+
   ClientProcess client_;
   test::TempDir home_;
   std::string music_;
@@ -114,8 +123,7 @@ class ProgramOnScreen : public ::testing::Test {
       app::Ports{windows_, loop_, clock_, profile_, system_, sound_, ui_, process_, random_, files_,
                  [this] {
                    return std::make_unique<win32::Win32MediaEngine>(
-                       loop_, win32::Win32MediaEngine::Options{
-                                  .output = win32::Win32MediaEngine::Output::kSilent});
+                       loop_, win32::Win32MediaEngine::Options{.output = Output()});
                  }},
       {.starting_copy = nullptr,
        .take_copy_request = [] { return false; },
