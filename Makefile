@@ -28,7 +28,7 @@
 JOBS := $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 
-.PHONY: run test fuzz windows parity
+.PHONY: run test fuzz windows parity screenshots
 
 # A build directory that exists keeps what it was configured with.
 RUN_CONFIG := $(if $(wildcard build/CMakeCache.txt),,-DJELT_TESTS=OFF)
@@ -64,3 +64,8 @@ windows:
 
 parity: windows
 	tools/parity.sh build-windows
+
+# The pictures of the program's windows and menus in docs/screens/, which the README shows:
+# the program under Wine on a virtual X server beside the client (tools/make-screenshots.sh).
+screenshots: windows
+	tools/make-screenshots.sh build-windows

@@ -20,8 +20,9 @@ packages=(
   # localedef and the locales' sources, for a test under a code page other than 1252.
   locales
   xvfb xauth
-  # tools/wine-by-hand.sh: the sample music (made with python3 and lame) and the client's
-  # window found on the screen (xwininfo); import shows a window as a picture, to look at.
+  # tools/wine-by-hand.sh and the pictures of the program's windows: the sample music (made
+  # with python3 and lame), the client's window found on the screen (xwininfo), and import,
+  # which shows a window as a picture.
   python3 lame x11-utils imagemagick
 )
 

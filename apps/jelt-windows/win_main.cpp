@@ -1,7 +1,7 @@
 // jelt.exe: the program on a Windows desktop, beside the chat client, which it finds and
-// drives through the client's own windows. Every port is Windows' own; the program's
-// windows are not shown yet (the view follows its forms as the headless view does), so a
-// person sees it in the chat room, where it answers, and in its message boxes.
+// drives through the client's own windows. Every port is Windows' own, and so are its
+// windows (ui/win32): the skinned main window with its play list, the small windows, the
+// menus and the boxes, worked with the mouse.
 #include <windows.h>
 
 #include <chrono>

@@ -2,6 +2,10 @@
 
 namespace jelt::platform {
 
+Form::~Form() {
+  if (observer_ != nullptr) observer_->FormGone(*this);
+}
+
 void Form::SetCaption(std::string caption) {
   if (caption == caption_) return;
   caption_ = std::move(caption);
@@ -79,7 +83,7 @@ void Form::ListControls(std::vector<ListedControl> controls) {
 }
 
 void Form::ControlChanged(std::size_t slot) {
-  Changed();
+  if (observer_ != nullptr) observer_->ControlChanged(*this, slot);
   if (const EventBinding* binding = controls_[slot].Binding(Event::kChange)) Run(*binding, {});
 }
 

@@ -8,6 +8,7 @@
 // owns), since each of them then points back at it.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -29,6 +30,15 @@ class FormObserver {
   // The program or a person put the window at a new place or gave it a new size; a glide
   // (Form::Glide) tells its end once.
   virtual void FormPlaced(const Form& form) = 0;
+  // The value of one listed control changed (`slot` is its place in the list); a view that
+  // draws each control on its own redraws only that one.
+  virtual void ControlChanged(const Form& form, std::size_t slot) {
+    (void)slot;
+    FormChanged(form);
+  }
+  // The form is going: the view lets go of it. An observer outlives the forms it follows,
+  // or leaves them first (SetObserver(nullptr)).
+  virtual void FormGone(const Form& form) { (void)form; }
 
  protected:
   ~FormObserver() = default;
@@ -39,7 +49,7 @@ class Form : private ControlOwner, public std::enable_shared_from_this<Form> {
   explicit Form(std::string name) : name_(std::move(name)) {}
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
-  virtual ~Form() = default;
+  virtual ~Form();
 
   const std::string& Name() const { return name_; }
   // The load step: runs once, when the form is loaded.

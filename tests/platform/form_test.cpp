@@ -88,8 +88,9 @@ TEST(FormTest, ListsItsControlsByNameAndKind) {
 TEST(FormTest, TellsItsObserverOfEachChangedValueAndOfNothingElse) {
   const test::TempDir dir;
   posix::PosixFiles disk;
-  SampleForm form(disk);
+  // The observer outlives the form, which tells it when it goes.
   CountingObserver observer;
+  SampleForm form(disk);
   form.SetObserver(&observer);
   const struct {
     const char* what;
@@ -123,11 +124,37 @@ TEST(FormTest, TellsItsObserverOfEachChangedValueAndOfNothingElse) {
   }
 }
 
+// A view that draws each control on its own is told which one changed, and when the form
+// goes.
+TEST(FormTest, TellsWhichControlChangedAndThatTheFormWent) {
+  class SlotObserver final : public FormObserver {
+   public:
+    void FormChanged(const Form&) override { told.push_back("form"); }
+    void FormPlaced(const Form&) override {}
+    void ControlChanged(const Form&, std::size_t slot) override {
+      told.push_back("slot " + std::to_string(slot));
+    }
+    void FormGone(const Form& form) override { told.push_back("gone " + form.Name()); }
+    std::vector<std::string> told;
+  };
+  posix::PosixFiles disk;
+  SlotObserver observer;
+  {
+    SampleForm form(disk);
+    form.SetObserver(&observer);
+    form.Text1.SetText("abc");
+    form.modes.Select(1);
+    form.SetVisible(true);
+  }
+  EXPECT_EQ(observer.told, (std::vector<std::string>{"slot 2", "slot 6", "form", "gone Form7"}));
+}
+
 // A place is told when it changes; a glide's steps are drawn but its end is told once.
 TEST(FormTest, TellsANewPlaceOnceAndAGlideOnlyAtItsEnd) {
   posix::PosixFiles disk;
-  SampleForm form(disk);
+  // The observer outlives the form, which tells it when it goes.
   CountingObserver observer;
+  SampleForm form(disk);
   form.SetObserver(&observer);
   const auto glide = [&form](std::vector<std::pair<int, int>> steps) {
     const Form::Glide gliding(form);
