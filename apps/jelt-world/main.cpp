@@ -135,9 +135,11 @@ int main(int argc, char** argv) {
     if (trimmed.empty() || trimmed[0] == '#') continue;
     if (const std::optional<std::string> failed =
             jelt::world_driver::RunLine(world, files, jelt::scenario::SplitLine(text, number))) {
+      world.PrintFileRecord();
       std::cerr << "line " << number << ": " << jelt::ui::VisibleText(*failed) << '\n';
       return 1;
     }
   }
+  world.PrintFileRecord();
   return 0;
 }

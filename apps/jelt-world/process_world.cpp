@@ -1,6 +1,7 @@
 #include "process_world.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "id3tag/id3_tags.h"
 #include "platform/text.h"
@@ -222,7 +223,10 @@ void ProcessWorld::HeardProgram(const Message& message) {
       if (StartsWith(event, "[sound] ")) {
         Print("[sound] " + ShownPath(event.substr(8)));
       } else if (StartsWith(event, "[written] ")) {
-        Print(TagEvent(event.substr(10)));
+        const std::string path = event.substr(10);
+        if (written_ && SameLetters(*written_, path)) break;
+        PrintFileRecord();
+        written_ = path;
       } else if (StartsWith(event, "[wipe] ")) {
         Print("[wipe] " + ShownPath(event.substr(7)));
       } else if (StartsWith(event, "[open] ") || StartsWith(event, "[end] ")) {
@@ -335,7 +339,14 @@ bool ProcessWorld::Wait(double seconds, std::string& error) {
 // --- What is printed.
 
 void ProcessWorld::Print(const std::string& line) {
+  PrintFileRecord();
   out_ << line << '\n' << std::flush;
+}
+
+void ProcessWorld::PrintFileRecord() {
+  if (!written_) return;
+  const std::string path = *std::exchange(written_, std::nullopt);
+  out_ << TagEvent(path) << '\n' << std::flush;
 }
 
 // Inside the program's directory a path is shown from there, with '/' between its names, as

@@ -87,6 +87,11 @@ class ProcessWorld {
   // carried out, and otherwise why not.
   std::optional<std::string> ActOnProgram(const std::string& line);
 
+  // Prints what the program last wrote into a file in place, if that is not printed yet. The
+  // writes of one file in a row are told once, when the next line is printed (as jelt-sim's
+  // record of the program's files tells them), with what the file then holds.
+  void PrintFileRecord();
+
   // --- Time.
   // Lets the program run for that many seconds of the real clock, carrying out the lines put
   // off until then as they come due; false, with the error, when one of them failed.
@@ -135,6 +140,8 @@ class ProcessWorld {
   bool held_ = false;
   // A wait lets the program run throughout, the lines that come due in it included.
   bool waiting_ = false;
+  // The file the program wrote into last, not printed yet.
+  std::optional<std::string> written_;
   // Lines for the program's boxes that came before it started.
   std::deque<std::string> queued_for_program_;
 

@@ -17,7 +17,7 @@
 #include "app/form1.h"
 #include "app/program_host.h"
 #include "platform/random.h"
-#include "program_process.h"
+#include "programs/windows/program_process.h"
 #include "support/temp_dir.h"
 #include "ui/win32/win32_ui_host.h"
 #include "win32/win32_clock.h"
