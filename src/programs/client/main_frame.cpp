@@ -138,7 +138,7 @@ void MainFrame::OpenWelcome() {
 }
 
 void MainFrame::CloseWelcome() {
-  if (IsWindow(welcome_)) DestroyWindow(welcome_);
+  if (IsWindow(welcome_)) ReportedWindow::Destroy(welcome_);
   welcome_ = nullptr;
 }
 
@@ -238,13 +238,13 @@ void MainFrame::OpenUpload(const std::string& status) {
 }
 
 void MainFrame::CloseUpload() {
-  if (IsWindow(upload_)) DestroyWindow(upload_);
+  if (IsWindow(upload_)) ReportedWindow::Destroy(upload_);
   upload_ = nullptr;
 }
 
 void MainFrame::CloseClientWindows() {
   while (const HWND window = GetWindow(mdi_, GW_CHILD)) {
-    if (!DestroyWindow(window)) break;
+    if (!ReportedWindow::Destroy(window)) break;
   }
   CloseUpload();
   KillTimer(Handle(), kBuddyListTimer);

@@ -10,7 +10,13 @@ void ReportedWindow::Watch() {
   minimised_ = IsIconic(Handle()) != 0;
 }
 
+bool ReportedWindow::Destroy(HWND window) {
+  if (ReportedWindow* reported = Of<ReportedWindow>(window)) reported->watching_ = false;
+  return DestroyWindow(window) != 0;
+}
+
 LRESULT ReportedWindow::OnMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_CLOSE) watching_ = false;
   if (message == WM_WINDOWPOSCHANGED && watching_) Report();
   return DefWindowProcA(Handle(), message, wparam, lparam);
 }

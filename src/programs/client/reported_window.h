@@ -10,7 +10,9 @@
 // keeps the state it last knew and compares. What the client does to its own window is not
 // news: the state is first taken when the creator calls Watch, after CreateWindowExA has
 // shown the window; the client never shows, hides, minimises or restores these windows
-// itself after that.
+// itself after that. Windows hides a window it destroys, and that is the client's own doing
+// too: the client destroys these windows through Destroy, and one that is asked to close
+// stops telling before its default procedure destroys it.
 #pragma once
 
 #include "programs/client/aol_program.h"
@@ -24,6 +26,9 @@ class ReportedWindow final : public ClientWindow {
 
   // Takes the window's state as it is now; changes are told from then on.
   void Watch();
+  // Destroys a window of the client, untold when it is a reported window; false when it
+  // could not be destroyed.
+  static bool Destroy(HWND window);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wparam, LPARAM lparam) override;

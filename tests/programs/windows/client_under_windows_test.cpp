@@ -85,6 +85,18 @@ TEST(ProgramsUnderWindows, TheClientTellsWhatAnotherProcessDidToItsWelcomeWindow
     PumpUntil([] { return false; }, 0.2);
     EXPECT_EQ(EventsTold(client), test.told);
   }
+
+  // Windows hides a window it destroys: closed by the client, opened again, or closed by
+  // another process, the window tells nothing.
+  ASSERT_TRUE(client.Send({Kind::kCloseWelcome, {}}));
+  EXPECT_FALSE(IsWindow(welcome));
+  ASSERT_TRUE(client.Send({Kind::kOpenWelcome, {}}));
+  const HWND reopened = HandleFrom(client.Ask(Kind::kAskWindows).at(6));
+  ASSERT_TRUE(IsWindowVisible(reopened));
+  SendMessageA(reopened, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(reopened));
+  PumpUntil([] { return false; }, 0.2);
+  EXPECT_EQ(EventsTold(client), std::vector<std::string>{});
 }
 
 std::string TextOf(HWND window) {
