@@ -281,6 +281,11 @@ bool Desktop::SetCursorPos(int x, int y) {
   return true;
 }
 
+// As in Windows, minimising or restoring a window also shows it, and a window that is
+// shown or hidden without its minimised state changing is told so first with
+// WM_SHOWWINDOW. Every call that changes the window ends as Windows' SetWindowPos ends, with
+// WM_WINDOWPOSCHANGED, and then WM_SIZE when the window was minimised or restored (which
+// Windows' default procedure sends on WM_WINDOWPOSCHANGED).
 bool Desktop::ShowWindow(Hwnd handle, int command) {
   Window* window = tree_.Find(handle);
   if (window == nullptr) return false;
@@ -292,6 +297,7 @@ bool Desktop::ShowWindow(Hwnd handle, int command) {
       break;
     case platform::sw::kMinimize:
       window->minimised = true;
+      window->visible = true;
       break;
     case platform::sw::kRestore:
       window->minimised = false;
@@ -303,12 +309,16 @@ bool Desktop::ShowWindow(Hwnd handle, int command) {
   }
   const bool visible = window->visible;
   const bool minimised = window->minimised;
-  if (was_visible != visible) SendMessageA(handle, win32::WM_SHOWWINDOW, visible ? 1 : 0, 0);
-  if (on_window_change && was_visible != visible) {
-    on_window_change(handle, visible ? WindowChange::kShown : WindowChange::kHidden);
+  const bool state_changed = was_minimised != minimised;
+  if (was_visible != visible && !state_changed) {
+    SendMessageA(handle, win32::WM_SHOWWINDOW, visible ? 1 : 0, 0);
   }
-  if (on_window_change && was_minimised != minimised) {
-    on_window_change(handle, minimised ? WindowChange::kMinimised : WindowChange::kRestored);
+  if (was_visible != visible || state_changed) {
+    SendMessageA(handle, win32::WM_WINDOWPOSCHANGED, 0, 0);
+  }
+  if (state_changed) {
+    SendMessageA(handle, win32::WM_SIZE, minimised ? win32::SIZE_MINIMIZED : win32::SIZE_RESTORED,
+                 0);
   }
   return was_visible;
 }

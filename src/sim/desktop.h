@@ -51,9 +51,6 @@ struct NewWindow {
 
 class Desktop final : public platform::WindowSystem {
  public:
-  // What the program's ShowWindow changed about a window.
-  enum class WindowChange { kShown, kHidden, kMinimised, kRestored };
-
   // The screen, in pixels.
   static constexpr int kScreenWidth = 1024;
   static constexpr int kScreenHeight = 768;
@@ -134,9 +131,6 @@ class Desktop final : public platform::WindowSystem {
   bool IsMinimised(Hwnd window) const;
   bool IsTopmost(Hwnd window) const;
   Hwnd Focus() const { return focus_; }
-  // Told of each change that the program's ShowWindow makes to a window: whether it is shown
-  // first, then whether it is minimised. A call that changes nothing tells nothing.
-  std::function<void(Hwnd window, WindowChange change)> on_window_change;
   // Told of each message that reaches a window from a program other than the window's own: a
   // sent one as the window's procedure is about to be called, a posted one as the owner's
   // message loop takes it. A window procedure cannot tell who sent it a message, in Win32 as

@@ -175,6 +175,14 @@ BOOL IsWindow(HWND hWnd) {
   return running != nullptr && running->desktop().IsWindow(HandleOf(hWnd));
 }
 
+BOOL IsWindowVisible(HWND hWnd) {
+  return running != nullptr && running->desktop().IsWindowVisible(HandleOf(hWnd));
+}
+
+BOOL IsIconic(HWND hWnd) {
+  return running != nullptr && running->desktop().IsMinimised(HandleOf(hWnd));
+}
+
 HWND GetParent(HWND hWnd) {
   return running == nullptr ? nullptr : HwndOf(running->desktop().Parent(HandleOf(hWnd)));
 }

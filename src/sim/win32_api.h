@@ -143,6 +143,11 @@ inline constexpr UINT WM_GETTEXT = 0x000D;
 inline constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 inline constexpr UINT WM_SETTEXT = 0x000C;
 inline constexpr UINT WM_SHOWWINDOW = 0x0018;
+inline constexpr UINT WM_SIZE = 0x0005;
+// Sent when a window was shown, hidden, minimised or restored. Windows' lParam points to a
+// WINDOWPOS; here it is 0, and a window reads its new state with IsWindowVisible and
+// IsIconic.
+inline constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
 inline constexpr UINT WM_COPYDATA = 0x004A;
 inline constexpr UINT BM_GETCHECK = 0x00F0;
@@ -171,6 +176,10 @@ inline constexpr UINT LB_GETCURSEL = 0x0188;
 inline constexpr UINT LB_GETITEMDATA = 0x0199;
 inline constexpr UINT LB_SETCURSEL = 0x0186;
 inline constexpr int LB_ERR = -1;
+
+// WM_SIZE's wParam.
+inline constexpr WPARAM SIZE_RESTORED = 0;
+inline constexpr WPARAM SIZE_MINIMIZED = 1;
 
 // Virtual keys.
 inline constexpr WPARAM VK_BACK = 0x08;
@@ -268,6 +277,10 @@ LONG_PTR GetWindowLongPtrA(HWND hWnd, int nIndex);
 // Returns the value before.
 LONG_PTR SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong);
 BOOL IsWindow(HWND hWnd);
+// Whether the window and every parent of it are shown.
+BOOL IsWindowVisible(HWND hWnd);
+// Whether the window is minimised.
+BOOL IsIconic(HWND hWnd);
 HWND GetParent(HWND hWnd);
 // The first child of hWndParent (the desktop when null, the message-only windows when
 // HWND_MESSAGE) after hWndChildAfter whose class and caption match; a null name matches any.

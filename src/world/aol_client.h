@@ -158,7 +158,6 @@ class AolClient {
   // One of the client's windows, by its place in the answer to kAskWindows.
   Hwnd WindowAt(std::size_t place);
   void Tell(const std::string& event);
-  void WindowChanged(Hwnd window, Desktop::WindowChange change);
 
   Desktop& desktop_;
   std::string member_;  // UTF-8

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -111,6 +112,57 @@ TEST_F(DesktopTest, VisibilityFollowsTheParents) {
   EXPECT_FALSE(desktop_.IsWindowVisible(child));
   EXPECT_FALSE(desktop_.ShowWindow(frame, sw::kShow));
   EXPECT_TRUE(desktop_.IsWindowVisible(child));
+}
+
+// What a window is sent as another program shows, hides, minimises and restores it, as
+// Windows sends it: WM_SHOWWINDOW only when it is shown or hidden without being minimised or
+// restored, WM_WINDOWPOSCHANGED for every change, WM_SIZE for a minimise or a restore, and
+// nothing for a call that changes nothing. Minimising a hidden window shows it.
+TEST_F(DesktopTest, ShowWindowSendsWhatWindowsSendsAndMinimisingShows) {
+  using Sent = std::vector<std::pair<Uint, Wparam>>;
+  const std::pair<Uint, Wparam> shown{win32::WM_SHOWWINDOW, 1};
+  const std::pair<Uint, Wparam> hidden{win32::WM_SHOWWINDOW, 0};
+  const std::pair<Uint, Wparam> changed{win32::WM_WINDOWPOSCHANGED, 0};
+  const std::pair<Uint, Wparam> minimised{win32::WM_SIZE, win32::SIZE_MINIMIZED};
+  const std::pair<Uint, Wparam> restored{win32::WM_SIZE, win32::SIZE_RESTORED};
+  struct Case {
+    std::vector<int> before;
+    int command;
+    Sent sent;
+    bool visible;
+    bool minimised;
+  };
+  const Case cases[] = {
+      {{}, sw::kHide, {hidden, changed}, false, false},
+      {{sw::kHide}, sw::kShow, {shown, changed}, true, false},
+      {{}, sw::kShow, {}, true, false},
+      {{}, sw::kMinimize, {changed, minimised}, true, true},
+      {{sw::kHide}, sw::kMinimize, {changed, minimised}, true, true},
+      {{sw::kMinimize}, sw::kShow, {}, true, true},
+      {{sw::kMinimize}, sw::kHide, {hidden, changed}, false, true},
+      {{sw::kMinimize}, sw::kRestore, {changed, restored}, true, false},
+      {{sw::kMinimize, sw::kHide}, sw::kRestore, {changed, restored}, true, false},
+      {{sw::kHide}, sw::kRestore, {shown, changed}, true, false},
+  };
+  Sent sent;
+  desktop_.RegisterClass(other_, "Box", [&](Hwnd w, Uint m, Wparam wp, Lparam lp) {
+    if (m == win32::WM_SHOWWINDOW || m == win32::WM_WINDOWPOSCHANGED || m == win32::WM_SIZE) {
+      sent.emplace_back(m, wp);
+    }
+    return desktop_.DefWindowProc(w, m, wp, lp);
+  });
+  for (const Case& test : cases) {
+    const Hwnd box = desktop_.CreateWindow(other_, "Box", "", 0);
+    for (const int command : test.before)
+      desktop_.ShowWindow(box, command);
+    sent.clear();
+    desktop_.ShowWindow(box, test.command);
+    SCOPED_TRACE(testing::Message()
+                 << "command " << test.command << " after " << test.before.size() << " commands");
+    EXPECT_EQ(sent, test.sent);
+    EXPECT_EQ(desktop_.IsWindowVisible(box), test.visible);
+    EXPECT_EQ(desktop_.IsMinimised(box), test.minimised);
+  }
 }
 
 TEST_F(DesktopTest, MemoryIsReadThroughAProcessHandleThatTheCallerMustClose) {

@@ -7,6 +7,7 @@
 #include "programs/client/icon_button.h"
 #include "programs/client/link_box.h"
 #include "programs/client/privacy_window.h"
+#include "programs/client/reported_window.h"
 #include "programs/client/send_im_window.h"
 #include "programs/shared/modal_calls.h"
 
@@ -123,7 +124,11 @@ ChatRoom* MainFrame::OpenRoom(const std::string& name) {
 void MainFrame::OpenWelcome() {
   if (IsWindow(welcome_)) return;
   const std::string caption = "Welcome, " + program_.Member() + "!";
-  welcome_ = Child(mdi_, "AOL Child", caption.c_str());
+  ReportedWindow* welcome = ClientWindow::Create(std::make_unique<ReportedWindow>(program_),
+                                                 "AOL Child", caption.c_str(), kChild, mdi_);
+  if (welcome == nullptr) return;
+  welcome->Watch();
+  welcome_ = welcome->Handle();
   Child(welcome_, "_AOL_Image", "");
   for (int i = 0; i < kWelcomeIcons; ++i)
     Child(welcome_, "_AOL_Icon", "");
@@ -133,7 +138,7 @@ void MainFrame::OpenWelcome() {
 }
 
 void MainFrame::CloseWelcome() {
-  if (IsWindow(welcome_)) DestroyWindow(welcome_);
+  if (IsWindow(welcome_)) ReportedWindow::Destroy(welcome_);
   welcome_ = nullptr;
 }
 
@@ -221,21 +226,25 @@ void MainFrame::OpenUpload(const std::string& status) {
     SetWindowTextA(GetWindow(upload_, GW_CHILD), status.c_str());
     return;
   }
-  upload_ = CreateWindowExA(0, "_AOL_Modal", kUploadCaption, WS_OVERLAPPED | WS_VISIBLE, 0, 0, 0, 0,
-                            Handle(), nullptr, nullptr, nullptr);
+  ReportedWindow* upload =
+      ClientWindow::Create(std::make_unique<ReportedWindow>(program_), "_AOL_Modal", kUploadCaption,
+                           WS_OVERLAPPED | WS_VISIBLE, Handle());
+  if (upload == nullptr) return;
+  upload->Watch();
+  upload_ = upload->Handle();
   Child(upload_, "_AOL_Static", status.c_str());
   Child(upload_, "_AOL_Gauge", "");
   Child(upload_, "_AOL_Icon", "");
 }
 
 void MainFrame::CloseUpload() {
-  if (IsWindow(upload_)) DestroyWindow(upload_);
+  if (IsWindow(upload_)) ReportedWindow::Destroy(upload_);
   upload_ = nullptr;
 }
 
 void MainFrame::CloseClientWindows() {
   while (const HWND window = GetWindow(mdi_, GW_CHILD)) {
-    if (!DestroyWindow(window)) break;
+    if (!ReportedWindow::Destroy(window)) break;
   }
   CloseUpload();
   KillTimer(Handle(), kBuddyListTimer);

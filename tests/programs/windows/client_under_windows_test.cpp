@@ -37,6 +37,68 @@ TEST(ProgramsUnderWindows, TheClientTakesAProtocolMessageAndItsTranscriptAnswers
   EXPECT_EQ(std::string(text, static_cast<std::size_t>(length)), "Ann:\ta\0b \xE9"s);
 }
 
+// What the client told the world as events since the last call.
+std::vector<std::string> EventsTold(ProgramProcess& program) {
+  std::vector<std::string> events;
+  for (const protocol::Message& message : program.TakeTold()) {
+    if (message.kind == Kind::kEvent && !message.fields.empty())
+      events.push_back(message.fields[0]);
+  }
+  return events;
+}
+
+// Another process shows, hides, minimises and restores the client's welcome window with
+// Windows' own ShowWindow; the client tells each change once, and nothing of the window's
+// creation or of a call that changes nothing. Windows shows a hidden window that it
+// minimises, and the client says so.
+TEST(ProgramsUnderWindows, TheClientTellsWhatAnotherProcessDidToItsWelcomeWindow) {
+  ClientProcess client;
+  ASSERT_TRUE(client.Start("JoeBloggs")) << "the client never said it had started";
+  const std::vector<std::string> windows = client.Ask(Kind::kAskWindows);
+  ASSERT_EQ(windows.size(), 7u);
+  const HWND welcome = HandleFrom(windows[6]);
+  ASSERT_TRUE(IsWindow(welcome));
+  EXPECT_EQ(EventsTold(client), std::vector<std::string>{});
+
+  const std::string prefix = "[window] Welcome, JoeBloggs! ";
+  struct Step {
+    int command;
+    std::vector<std::string> told;
+  };
+  const Step steps[] = {
+      {SW_HIDE, {prefix + "hidden"}},
+      {SW_HIDE, {}},
+      {SW_SHOW, {prefix + "shown"}},
+      {SW_MINIMIZE, {prefix + "minimised"}},
+      {SW_SHOW, {}},
+      {SW_RESTORE, {prefix + "restored"}},
+      {SW_HIDE, {prefix + "hidden"}},
+      {SW_MINIMIZE, {prefix + "shown", prefix + "minimised"}},
+      {SW_RESTORE, {prefix + "restored"}},
+  };
+  int step = 0;
+  for (const Step& test : steps) {
+    SCOPED_TRACE(testing::Message() << "step " << step++ << ", ShowWindow " << test.command);
+    ShowWindow(welcome, test.command);
+    // The client tells as it handles the change, before the call returns; the pump is
+    // a margin for anything told later, which would be a fault.
+    PumpUntil([] { return false; }, 0.2);
+    EXPECT_EQ(EventsTold(client), test.told);
+  }
+
+  // Windows hides a window it destroys: closed by the client, opened again, or closed by
+  // another process, the window tells nothing.
+  ASSERT_TRUE(client.Send({Kind::kCloseWelcome, {}}));
+  EXPECT_FALSE(IsWindow(welcome));
+  ASSERT_TRUE(client.Send({Kind::kOpenWelcome, {}}));
+  const HWND reopened = HandleFrom(client.Ask(Kind::kAskWindows).at(6));
+  ASSERT_TRUE(IsWindowVisible(reopened));
+  SendMessageA(reopened, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(IsWindow(reopened));
+  PumpUntil([] { return false; }, 0.2);
+  EXPECT_EQ(EventsTold(client), std::vector<std::string>{});
+}
+
 std::string TextOf(HWND window) {
   char text[256] = {};
   const int length = GetWindowTextA(window, text, sizeof text);
