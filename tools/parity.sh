@@ -35,6 +35,8 @@ declare -A not_here=(
   [messages_in_a_row]="says messages hundredths of a second apart while earlier ones wait: their order depends on how long each step takes"
   [room_change]="says lines hundredths of a second around a room change: their order depends on how long each step takes"
   [tag_editor_wait]="clicks a tenth of a second into a wait of the tag editor: what the click finds depends on how long each step takes"
+  [next_back_seek_volume]="seeks from where the song is, told to the microsecond, which the real clock never puts on a whole second"
+  [directory_commands]="deletes the song that plays, which Windows refuses while the program has it open (the program says it could not)"
 )
 
 names=("$@")
