@@ -1,29 +1,11 @@
 #include "scenario.h"
 
-#include "id3tag/id3_tags.h"
+#include "event_text.h"
 #include "script_line.h"
 #include "ui/visible_text.h"
 #include "verb_table.h"
 
 namespace jelt::scenario {
-
-namespace {
-
-// An event whose lines after the first each follow a tab ("[privacy] saved" and the choices
-// checked), made visible a line at a time, so that the breaks between them stay.
-std::string VisibleLines(const std::string& event) {
-  std::string shown;
-  std::size_t start = 0;
-  for (std::size_t end = event.find("\n\t");; end = event.find("\n\t", start)) {
-    if (start > 0) shown += "\n\t";
-    shown += ui::VisibleText(event.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  return shown;
-}
-
-}  // namespace
 
 Scenario::Scenario(const sim::WorldOptions& options, std::ostream& out)
     : out_(out), stage_(options) {
@@ -55,15 +37,7 @@ void Scenario::PrintFileRecord() {
 
 // "[tag] PATH" and the fields the file's tag holds, read back from the disk.
 std::string Scenario::TagEvent(const std::string& path) {
-  id3tag::Id3Tags tags(stage_.world.disk);
-  std::string event = "[tag] " + ShownPath(path);
-  if (!tags.ReadTag(path)) event += "\n\tno file";
-  event += "\n\ttitle: " + ui::VisibleText(tags.TagTitle(path));
-  event += "\n\tartist: " + ui::VisibleText(tags.TagArtist(path));
-  event += "\n\talbum: " + ui::VisibleText(tags.TagAlbum(path));
-  event += "\n\tyear: " + ui::VisibleText(tags.TagYear(path));
-  event += "\n\tcomment: " + ui::VisibleText(tags.TagComment(path));
-  return event;
+  return scenario::TagEvent(stage_.world.disk, path, ShownPath(path));
 }
 
 // Paths in an event ("[open] PATH", or a window's lines after tabs) are shown relative to

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "id3tag/id3_tags.h"
+#include "event_text.h"
 #include "platform/text.h"
 #include "ui/visible_text.h"
 
@@ -19,20 +19,6 @@ std::uint64_t SystemTimeNow() {
   FILETIME now{};
   GetSystemTimePreciseAsFileTime(&now);
   return (static_cast<std::uint64_t>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-}
-
-// An event whose lines after the first each follow a tab, made visible a line at a time, so
-// that the breaks between them stay.
-std::string VisibleLines(const std::string& event) {
-  std::string shown;
-  std::size_t start = 0;
-  for (std::size_t end = event.find("\n\t");; end = event.find("\n\t", start)) {
-    if (start > 0) shown += "\n\t";
-    shown += ui::VisibleText(event.substr(start, end == std::string::npos ? end : end - start));
-    if (end == std::string::npos) break;
-    start = end + 2;
-  }
-  return shown;
 }
 
 bool StartsWith(std::string_view text, std::string_view start) {
@@ -107,7 +93,7 @@ void ProcessWorld::HeardClient(const Message& message) {
   const std::string text =
       platform::Cp1252ToUtf8(message.fields.empty() ? "" : message.fields.front());
   if (message.kind == Kind::kTranscriptLine) Print(ui::VisibleText(text));
-  if (message.kind == Kind::kEvent) Print(VisibleLines(text));
+  if (message.kind == Kind::kEvent) Print(scenario::VisibleLines(text));
 }
 
 void ProcessWorld::OpenRoom(const std::string& room, const std::vector<std::string>& people) {
@@ -401,15 +387,7 @@ std::string ProcessWorld::ShownEvent(const std::string& event) const {
 
 // "[tag] PATH" and the fields the file's tag holds, read back from the disk.
 std::string ProcessWorld::TagEvent(const std::string& path) {
-  id3tag::Id3Tags tags(disk_);
-  std::string event = "[tag] " + ShownPath(path);
-  if (!tags.ReadTag(path)) event += "\n\tno file";
-  event += "\n\ttitle: " + ui::VisibleText(tags.TagTitle(path));
-  event += "\n\tartist: " + ui::VisibleText(tags.TagArtist(path));
-  event += "\n\talbum: " + ui::VisibleText(tags.TagAlbum(path));
-  event += "\n\tyear: " + ui::VisibleText(tags.TagYear(path));
-  event += "\n\tcomment: " + ui::VisibleText(tags.TagComment(path));
-  return event;
+  return scenario::TagEvent(disk_, path, ShownPath(path));
 }
 
 }  // namespace jelt::world_driver
