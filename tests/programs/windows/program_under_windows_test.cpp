@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "programs/windows/program_process.h"
 #include "support/temp_dir.h"
+#include "test_ports.h"
 #include "ui/win32/win32_ui_host.h"
 #include "win32/open_handles.h"
 #include "win32/win32_clock.h"
@@ -29,42 +30,6 @@ namespace jelt::programs {
 namespace {
 
 using protocol::Kind;
-
-// The per-user store, in memory: the program has been started before, so no first start's
-// box comes up.
-class StartedBefore final : public platform::ProfileStore {
- public:
-  std::string GetSetting(std::string_view, std::string_view, std::string_view) override {
-    return count_;
-  }
-  void SaveSetting(std::string_view, std::string_view, std::string_view,
-                   std::string_view value) override {
-    count_ = value;
-  }
-
- private:
-  std::string count_ = "4";
-};
-
-class Silence final : public platform::Sound {
- public:
-  void PlayWave(const std::string&) override {}
-};
-
-// The program's own process, kept in a folder of the test's.
-class ProgramFolder final : public platform::Process {
- public:
-  explicit ProgramFolder(std::string directory) : directory_(std::move(directory)) {}
-  std::string ProgramDirectory() const override { return directory_; }
-  bool StartCopy() override { return false; }
-  bool StartedMinimised() const override { return false; }
-
- protected:
-  void OnEnd() override {}
-
- private:
-  std::string directory_;
-};
 
 class ProgramUnderWindows : public ::testing::Test {
  protected:
