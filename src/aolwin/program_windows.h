@@ -18,6 +18,13 @@ using platform::Hwnd;
 // The process that owns a window; 0 when there is no such window.
 Dword WindowProcess(platform::WindowSystem& windows, Hwnd window);
 
+// What a walk over windows gives, walked again until two walks in a row agree. A walk asks the
+// window system one step at a time (the window after this one), and another program raises,
+// opens and closes its windows meanwhile: a walk can pass over a window raised past where it
+// stands, or meet one twice. A window missed so would seem gone, or, missed from a list of the
+// windows already there, pass later for one that came up.
+std::vector<Hwnd> SteadyWalk(const std::function<std::vector<Hwnd>()>& walk);
+
 // The first top-level window of a class that holds a child of `child_class`, as a program's
 // main window does; 0 when there is none.
 Hwnd FindMainWindowOf(platform::WindowSystem& windows, const char* class_name,

@@ -77,6 +77,13 @@ std::vector<std::string> TranscriptReader::ReadNewLines() {
     looked_ = true;
     windows_ = std::move(client_windows);
   };
+  // A look can miss the room while it is there: the client's windows are walked step by step
+  // while the client changes them. Forgotten, the room would be found again as one that came
+  // up, and every line in it handed over anew; so a room the reader has taken in is gone only
+  // when its transcript is.
+  if (transcript == 0 && transcript_ != 0 && aolwin::WindowProcess(windows, transcript_) != 0) {
+    return {};
+  }
   if (transcript == 0) {
     room_ = transcript_ = 0;
     lines_.clear();

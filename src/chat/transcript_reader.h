@@ -5,7 +5,11 @@
 // windows on every read, so a room that came up since its last look (the member moved to
 // another room, or the client signed him on again) holds only lines said since then, and all
 // of them are new; a room that was there already, as the room is at the first read, is taken
-// in as it stands.
+// in as it stands. A look that does not find the room read last, while that room's transcript
+// is still there, is not believed: the client's windows are walked one step at a time while
+// the client changes them, and a walk can pass over the room. The room is forgotten only when
+// its transcript is gone, so that found again it is never taken for one that came up and read
+// whole a second time.
 //
 // The transcript is a rich-edit control of the client. A line of it is what the client
 // added as one line, whatever characters it holds: a person's text may carry line breaks,

@@ -8,7 +8,8 @@
 namespace jelt::sim {
 
 Desktop::Desktop(BasicEventLoop& loop, FaultPlan& faults)
-    : processes_(faults),
+    : faults_(faults),
+      processes_(faults),
       tree_(processes_.Start("system")),
       queues_(
           loop,
@@ -231,7 +232,10 @@ Hwnd Desktop::FindWindowA(const char* class_name, const char* window_name) {
 
 Hwnd Desktop::FindWindowExA(Hwnd parent, Hwnd child_after, const char* class_name,
                             const char* window_name) {
-  return tree_.FindChild(parent, child_after, class_name, window_name);
+  const Hwnd found = tree_.FindChild(parent, child_after, class_name, window_name);
+  return found != 0 && faults_.PassedOverByWalk(found)
+             ? tree_.FindChild(parent, found, class_name, window_name)
+             : found;
 }
 
 int Desktop::GetClassNameA(Hwnd handle, char* buffer, int max_count) {

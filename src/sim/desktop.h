@@ -178,6 +178,7 @@ class Desktop final : public platform::WindowSystem {
   // SendMessageA as the program `from` sends it.
   Lresult Deliver(Hwnd window, Uint message, Wparam wparam, Lparam lparam, Dword from);
 
+  FaultPlan& faults_;
   Processes processes_;
   WindowTree tree_;
   WindowClasses classes_;

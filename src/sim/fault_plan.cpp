@@ -70,6 +70,18 @@ void FaultPlan::TearTranscriptReads(int reads) {
   TellClient({"torn", std::to_string(std::max(reads, 0))});
 }
 
+bool FaultPlan::PassedOverByWalk(platform::Hwnd window) {
+  if (passed_over_.empty()) return false;
+  const auto it = passed_over_.find(window);
+  if (it == passed_over_.end()) return false;
+  if (--it->second == 0) passed_over_.erase(it);
+  return true;
+}
+
+void FaultPlan::PassOverInWalks(platform::Hwnd window, int walks) {
+  if (walks > 0) passed_over_[window] = walks;
+}
+
 void FaultPlan::GiveStartsBackwards(bool backwards) {
   starts_backwards_ = backwards;
   TellClient({"backwards", Flag(backwards)});

@@ -1,15 +1,16 @@
 // What goes wrong in the simulated world, and when, in one place. The desktop asks the plan
-// when a program reads another program's memory, and the program's files (RecordingFiles)
-// when the program opens a file or writes into one. The client keeps its own faults (Enter
-// presses it ignores, links it ignores, transcript reads that come apart, its closing): the
-// plan passes on what a script sets for them, as the fault's name and values, to whoever runs
-// the client, which tells the client through the protocol. A script sets the faults line by
-// line; a world drawn from a seed hands the plan its random generator, and every point then
+// when a program reads another program's memory or walks windows, and the program's files
+// (RecordingFiles) when the program opens a file or writes into one. The client keeps its own
+// faults (Enter presses it ignores, links it ignores, transcript reads that come apart, its
+// closing): the plan passes on what a script sets for them, as the fault's name and values, to
+// whoever runs the client, which tells the client through the protocol. A script sets the faults
+// line by line; a world drawn from a seed hands the plan its random generator, and every point then
 // also fails with its odds, so that the same seed gives the same faults: the client's with a
 // seed drawn from the generator for a generator of the client's own.
 #pragma once
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -46,6 +47,9 @@ class FaultPlan {
   // names it, a relative one from the current directory.
   bool FileOpenFails(const std::string& path);
   bool FileWriteFails(const std::string& path);
+  // Whether this step of a walk over windows (FindWindowExA) passes over the window it would
+  // give.
+  bool PassedOverByWalk(platform::Hwnd window);
 
   // --- Faults set by a script.
 
@@ -60,6 +64,10 @@ class FaultPlan {
   // The transcript gives its lines' starts going backwards (every line after the first starts
   // where the line before it does) until this is called again with false.
   void GiveStartsBackwards(bool backwards);
+  // The next `walks` walks over the window and its siblings pass over it, as a walk that asks
+  // for one window after another does on Windows when the window's program raises it past
+  // where the walk stands (the programs run side by side there; here one waits for another).
+  void PassOverInWalks(platform::Hwnd window, int walks);
   // The client ignores the links typed into its link box (it opens nothing) until this is
   // called again with false.
   void IgnoreLinks(bool ignore);
@@ -96,6 +104,7 @@ class FaultPlan {
   // The client's chances and its generator's seed, as the client was told them.
   std::vector<std::string> client_odds_;
   std::set<platform::Dword> failing_reads_;
+  std::map<platform::Hwnd, int> passed_over_;
   // Absolute and without "." or "..", so that a file counts however it is named.
   std::set<std::string> failing_opens_;
   std::set<std::string> failing_writes_;

@@ -34,5 +34,17 @@ TEST_F(ProgramWindowsTest, OnlyTheProgramsWindowsThatCameUpSinceAreNew) {
   EXPECT_EQ(fresh.Find([](Hwnd) { return false; }), 0u);
 }
 
+// The client raises a box past where a walk stands, and the walk passes over it: the boxes
+// that were there are walked again until two walks agree, so that box never passes for one
+// that came up.
+TEST_F(ProgramWindowsTest, AWalkThatPassesOverABoxDoesNotMakeItNew) {
+  const Hwnd there = ClientBox();
+  world_.faults.PassOverInWalks(there, 1);
+  const FreshWindows fresh = FreshBoxes();
+  EXPECT_EQ(fresh.Find(), 0u);
+  const Hwnd newer = ClientBox();
+  EXPECT_EQ(fresh.FindAll(), std::vector<Hwnd>{newer});
+}
+
 }  // namespace
 }  // namespace jelt::aolwin

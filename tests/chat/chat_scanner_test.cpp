@@ -184,6 +184,22 @@ TEST_F(ChatScannerTest, ARoomThatCameUpSinceTheLastReadIsReadWhole) {
   EXPECT_EQ(heard_[0], (std::vector<std::string>{"Ann|said at once", "JoeBloggs|time?"}));
 }
 
+// The client changes its windows while the program walks them, and a look can pass over the
+// room that is there: found again, it is the room read before, not one that came up, and its
+// lines are not handed over anew.
+TEST_F(ChatScannerTest, ALookThatMissesTheRoomHandsNoLineOverTwice) {
+  chat1_.ScanOn();
+  Say("Bob", "said once");
+  Wait(0.1);
+  world_.faults.PassOverInWalks(world_.client.ChatRoom(), 10);
+  Say("Bob", "while it is missed");
+  Wait(1);
+  Say("Bob", "after");
+  Wait(0.1);
+  EXPECT_EQ(heard_[0],
+            (std::vector<std::string>{"Bob|said once", "Bob|while it is missed", "Bob|after"}));
+}
+
 // A read that comes apart is made again at the next poll, without waiting for another line;
 // a transcript whose lines' starts go backwards gives no line until they go forwards again.
 TEST_F(ChatScannerTest, AReadThatComesApartIsMadeAgainAndStartsGoingBackwardsGiveNothing) {
