@@ -30,13 +30,12 @@ declare -A not_here=(
   [mini_controls]="removes the music folder while a song from it plays, which Windows refuses"
   [end_of_song_empty_list]="removes a song while the program has it open, which Windows refuses"
   [popup_menus]="removes a song while the program has it open, which Windows refuses"
-  [end_of_song_modes]="draws random songs after a restart: the simulated computer's random sequence runs on from one copy to the next, a new process starts its own"
   [end_during_announcement]="a song ends while its announcement is typed: where depends on how long typing takes, no time on the virtual clock"
   [messages_in_a_row]="says messages hundredths of a second apart while earlier ones wait: their order depends on how long each step takes"
   [room_change]="says lines hundredths of a second around a room change: their order depends on how long each step takes"
   [tag_editor_wait]="clicks a tenth of a second into a wait of the tag editor: what the click finds depends on how long each step takes"
-  [next_back_seek_volume]="seeks from where the song is, told to the microsecond, which the real clock never puts on a whole second"
-  [directory_commands]="deletes the song that plays, which Windows refuses while the program has it open (the program says it could not)"
+  [seeking]="seeks from where the song is, told to the microsecond, which the real clock never puts on a whole second"
+  [delete_songs]="deletes the song that plays, which Windows refuses while the program has it open (the program says it could not)"
 )
 
 names=("$@")

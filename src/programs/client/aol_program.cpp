@@ -91,9 +91,12 @@ void AolProgram::EnterRoom(const std::string& name) {
     frame->ShowMessageBox(plan.answer);
   } else if (ChatRoom* here = frame->Room(); here == nullptr || RoomKey(here->Caption()) != key) {
     const std::string caption = plan.caption.empty() ? name : plan.caption;
+    // The world hears of the room before the room is there: on Windows the program runs
+    // beside the client and may find the room, and tell what it did then, the moment it is
+    // made.
+    Tell("[room] " + caption);
     if (ChatRoom* room = frame->OpenRoom(caption)) {
       if (PeopleList* people = room->People()) people->SetPeople({});
-      Tell("[room] " + caption);
     }
   }
 }
