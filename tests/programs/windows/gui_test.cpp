@@ -92,16 +92,7 @@ TEST_F(GuiTest, TheMainMenuOpensOnARightClickAndRunsTheItemChosenButNotAGreyedOn
   ASSERT_TRUE(ChooseFromMenu(
       [&] {
         Click(list, true);
-        loop_.ScheduleAt(loop_.Now() + 0.6, [] {
-          INPUT keys[10] = {};
-          const WORD sequence[] = {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT};
-          for (int i = 0; i < 5; ++i) {
-            keys[2 * i].type = keys[2 * i + 1].type = INPUT_KEYBOARD;
-            keys[2 * i].ki.wVk = keys[2 * i + 1].ki.wVk = sequence[i];
-            keys[2 * i + 1].ki.dwFlags = KEYEVENTF_KEYUP;
-          }
-          SendInput(10, keys, sizeof(INPUT));
-        });
+        PressKeysAfter(0.6, {VK_DOWN, VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT});
       },
       "stop"));
   RunFor(0.5);
@@ -111,14 +102,7 @@ TEST_F(GuiTest, TheMainMenuOpensOnARightClickAndRunsTheItemChosenButNotAGreyedOn
   ASSERT_TRUE(ChooseFromMenu(
       [&] {
         Click(PointOf(main, "Label13"));
-        loop_.ScheduleAt(loop_.Now() + 0.6, [] {
-          INPUT keys[4] = {};
-          keys[0].type = keys[1].type = keys[2].type = keys[3].type = INPUT_KEYBOARD;
-          keys[0].ki.wVk = keys[1].ki.wVk = VK_DOWN;
-          keys[2].ki.wVk = keys[3].ki.wVk = VK_RIGHT;
-          keys[1].ki.dwFlags = keys[3].ki.dwFlags = KEYEVENTF_KEYUP;
-          SendInput(4, keys, sizeof(INPUT));
-        });
+        PressKeysAfter(0.6, {VK_DOWN, VK_RIGHT});
       },
       "play"));
   ASSERT_TRUE(RunUntil([&] { return main.player.Form3().Visible(); }));
@@ -196,11 +180,7 @@ TEST_F(GuiTest, TheTagEditorTakesWhatIsTypedIntoItsBoxesUpToTheirLengthsInTabOrd
   RunFor(0.2);
   Type("Joy Division");
   // Tab goes on to the next box in the tab order, the album's.
-  INPUT tab[2] = {};
-  tab[0].type = tab[1].type = INPUT_KEYBOARD;
-  tab[0].ki.wVk = tab[1].ki.wVk = VK_TAB;
-  tab[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, tab, sizeof(INPUT));
+  PressKeys({VK_TAB});
   Type("Closer");
   Click(PointOf(editor, "Text4"));
   RunFor(0.2);

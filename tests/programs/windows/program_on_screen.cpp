@@ -1,6 +1,7 @@
 #include "program_on_screen.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include "app/layouts.h"
 #include "sim/mp3_writer.h"
@@ -8,15 +9,12 @@
 
 namespace jelt::programs {
 
-using protocol::Kind;
-
 const std::vector<std::string> ProgramOnScreen::kSongs = {"Blue Monday.mp3", "Ceremony.mp3",
                                                           "Dreams Never End.mp3", "Temptation.mp3"};
 
 void ProgramOnScreen::SetUp() {
-  ASSERT_TRUE(client_.Start("JoeBloggs"));
-  client_.Send({Kind::kOpenRoom, {"Lobby 12"}});
-  client_.Send({Kind::kSetPeople, {"Bob Smith", "Carl"}});
+  ProgramBesideClient::SetUp();
+  if (HasFatalFailure()) return;
   // A person's own music, for the pictures and for trying the program by hand.
   if (const char* music = std::getenv("JELT_MUSIC"); music != nullptr && *music != '\0') {
     music_ = music;
@@ -30,38 +28,6 @@ void ProgramOnScreen::SetUp() {
   home_.Write("jelt.ini", "[Handle]\r\nhandle=Joe\r\n[Dir]\r\nDir1=" + music_ + "\r\n");
   host_.StartProgram();
   ASSERT_TRUE(RunUntilSaid("<font color=#98ccff>Joe", 30)) << "the program never announced itself";
-}
-
-bool ProgramOnScreen::RunUntil(const std::function<bool()>& done, double seconds) {
-  bool timed_out = false;
-  const auto id = loop_.ScheduleAt(loop_.Now() + seconds, [&] { timed_out = true; });
-  host_.Run([&] { loop_.RunUntil([&] { return timed_out || done(); }); });
-  loop_.Cancel(id);
-  return !timed_out;
-}
-
-void ProgramOnScreen::RunFor(double seconds) {
-  RunUntil([] { return false; }, seconds);
-}
-
-bool ProgramOnScreen::RunUntilSaid(const std::string& text, double seconds) {
-  return RunUntil(
-      [&] {
-        for (const std::string& line : client_.Ask(Kind::kAskTranscript)) {
-          if (line.ends_with(text)) return true;
-        }
-        return false;
-      },
-      seconds);
-}
-
-std::vector<std::string> ProgramOnScreen::Room() {
-  std::vector<std::string> room;
-  for (const std::string& line : client_.Ask(Kind::kAskTranscript)) {
-    const std::size_t markup = line.rfind("face=\"arial narrow\"> ");
-    room.push_back(markup == std::string::npos ? line : line.substr(markup + 21));
-  }
-  return room;
 }
 
 POINT ProgramOnScreen::PointOf(const platform::Form& form, std::string_view control, int option) {
@@ -149,6 +115,23 @@ void ProgramOnScreen::Type(const std::string& text) {
     inputs.push_back(key);
   }
   SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void ProgramOnScreen::PressKeys(const std::vector<WORD>& keys) {
+  std::vector<INPUT> inputs;
+  for (const WORD code : keys) {
+    INPUT key{};
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = code;
+    inputs.push_back(key);
+    key.ki.dwFlags = KEYEVENTF_KEYUP;
+    inputs.push_back(key);
+  }
+  SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void ProgramOnScreen::PressKeysAfter(double seconds, std::vector<WORD> keys) {
+  loop_.ScheduleAt(loop_.Now() + seconds, [this, keys = std::move(keys)] { PressKeys(keys); });
 }
 
 }  // namespace jelt::programs

@@ -4,6 +4,7 @@
 // program, so that it is held to what it shows: a window that never comes up fails.
 #include <cstdlib>
 #include <functional>
+#include <utility>
 
 #include "id3tag/tag_editor.h"
 #include "id3tag/tag_viewer.h"
@@ -44,18 +45,7 @@ class Screenshots : public ProgramOnScreen {
   void SaveMenu(const std::string& name, POINT at, bool right, std::vector<WORD> keys) {
     const HWND main = WindowOf(Form1());
     bool taken = false;
-    loop_.ScheduleAt(loop_.Now() + 0.6, [this, keys] {
-      std::vector<INPUT> inputs;
-      for (const WORD key : keys) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        inputs.push_back(input);
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-      }
-      SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    });
+    PressKeysAfter(0.6, std::move(keys));
     loop_.ScheduleAt(loop_.Now() + 1.4, [&, main, name] {
       RECT area = AreaOf(main, 6);
       HWND menu = nullptr;
@@ -86,20 +76,6 @@ class Screenshots : public ProgramOnScreen {
     bring_up();
     ASSERT_TRUE(RunUntil([&] { return taken; })) << name;
   }
-  void PressKeys(double after, std::vector<WORD> keys) {
-    loop_.ScheduleAt(loop_.Now() + after, [keys] {
-      std::vector<INPUT> inputs;
-      for (const WORD key : keys) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = key;
-        inputs.push_back(input);
-        input.ki.dwFlags = KEYEVENTF_KEYUP;
-        inputs.push_back(input);
-      }
-      SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-    });
-  }
 };
 
 TEST_F(Screenshots, EveryWindowAndBothMenus) {
@@ -119,7 +95,7 @@ TEST_F(Screenshots, EveryWindowAndBothMenus) {
   // A message box of the main menu ("known bugz"), and the input box as the first start
   // shows it.
   SaveBox("msgbox", [&] {
-    PressKeys(0.6, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
+    PressKeysAfter(0.6, {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN});
     Click(PointOf(main, "List4"), true);
   });
   SetCursorPos(0, GetSystemMetrics(SM_CYSCREEN) - 1);
