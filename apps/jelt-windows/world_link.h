@@ -1,12 +1,10 @@
 // jelt.exe's end of a world that runs it (jelt.exe --world HANDLE), as the chat client's end
-// is the client's: a message-only control window of the program's process, from which it
-// tells the world's window that it has started (with the thread that runs its windows, which
-// the world holds still while it changes several things at one moment), that it has run its
-// start-up, and what it showed,
-// played and did to files; and at which it takes the world's lines that act on its windows
-// and boxes, answering each with nothing, or with why it could not be done, and where the
-// world's clock starts. The events travel
-// as the program has them, UTF-8.
+// is the client's: a control window of the program's process, from which it tells the world's
+// window that it has started (with the thread that runs its windows, which the world holds
+// still while it changes several things at one moment), that it has run its start-up, and
+// what it showed, played and did to files; and at which it takes the world's lines that act
+// on its windows and boxes, answering each with nothing, or with why it could not be done,
+// and where the world's clock starts. The events travel as the program has them, UTF-8.
 #pragma once
 
 #include <windows.h>
@@ -16,17 +14,16 @@
 #include <optional>
 #include <string>
 
+#include "programs/shared/control_window.h"
+
 namespace jelt::windows_app {
 
 class WorldLink {
  public:
   explicit WorldLink(HWND world);
-  ~WorldLink();
-  WorldLink(const WorldLink&) = delete;
-  WorldLink& operator=(const WorldLink&) = delete;
 
   // Whether the control window is there and the world's window is a window.
-  bool Connected() const { return control_ != nullptr && IsWindow(world_); }
+  bool Connected() const { return control_.Handle() != nullptr && IsWindow(control_.World()); }
   void TellStarted();
   // The program has run its start-up: the world's next lines come after it.
   void TellReady();
@@ -38,10 +35,9 @@ class WorldLink {
   std::function<void(std::uint64_t origin)> on_clock;
 
  private:
-  static LRESULT CALLBACK ControlProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  void Take(const programs::protocol::Message& message);
 
-  HWND world_;
-  HWND control_ = nullptr;
+  programs::ControlWindow control_;
 };
 
 }  // namespace jelt::windows_app
